@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Wippel needs on Debian.
+# --no-install-recommends keeps out fonts that would change how text looks.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n
+    libcanberra-dev gnome-cards-data
+    fonts-liberation2 fonts-comic-neue
+    libbenchmark-dev
+    xvfb xauth xdotool poppler-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+$sudo apt-get update
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

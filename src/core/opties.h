@@ -1,0 +1,72 @@
+// The option values (settings section "Opties") and the human's long-term
+// statistics (section "Statistiek"), held in memory with their defaults.
+// Reading and writing them is the settings file's business.
+#pragma once
+
+#include "datum.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace wippel {
+
+struct Opties {
+    int16_t Animatiesnelheid = 4;
+    bool Aflopend = false;
+    bool BreedUitspreiden = false;
+    bool Commentaar = true;
+    bool ComputersInHighScore = true;
+    bool Geluid = true;
+    bool Optellen = true;
+    bool Rondmaken = true;
+    bool Spelhulp = true;
+    int16_t Spelsnelheid = 4;
+    bool IntroevenVerplicht = false;
+    bool GroteKaarten = false;
+    int16_t PuntenPerSlag = 1;
+    int16_t StrafpuntenPerSlag = 3;
+    bool FoutVoorspeldNulPunten = true;
+    bool NegatieveScores = false;
+    std::string Achterkant = "wippel.gif";
+    // The player names Naam1..Naam4 live in the players' records.
+};
+
+inline const std::array<std::string, 5> StandaardNamen = {"", "Speler", "Henk", "Truus", "Kees"};
+
+struct Statistiek {
+    float Gemiddelde = 0;
+    float PCGemiddelde = 0;
+    std::array<int32_t, 5> Freq{}; // Freq1..Freq4 at 1..4
+    int32_t Sessies = 0;
+    int32_t SpellenBegonnen = 0;
+    int32_t SpellenVoltooid = 0;
+    int32_t TotaalVoorspeld = 0;
+    int32_t TotaalVoorspeldMax = 0;
+    int32_t GoedAant = 0;
+    int32_t FoutAant = 0;
+    int16_t FoutSaldo = 0;
+    int32_t Rondgemaakt = 0;
+    int32_t NietRondgemaakt = 0;
+    int32_t Totaalduur = 0;
+    Datum LaatstGespeeld = Datum::Vandaag();
+    int32_t DagenGespeeld = 1;
+    Datum InstallDate = Datum::Vandaag();
+};
+
+// Counters stop at their limits instead of wrapping round: years of play
+// must never turn into a negative count.
+template <typename T>
+void VerhoogBegrensd(T& teller, long long erbij)
+{
+    const long long som = static_cast<long long>(teller) + erbij;
+    if (som > std::numeric_limits<T>::max())
+        teller = std::numeric_limits<T>::max();
+    else if (som < std::numeric_limits<T>::min())
+        teller = std::numeric_limits<T>::min();
+    else
+        teller = static_cast<T>(som);
+}
+
+} // namespace wippel

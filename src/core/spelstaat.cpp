@@ -1,0 +1,69 @@
+#include "spelstaat.h"
+
+#include "willekeur.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace wippel {
+
+int RondAf(double x)
+{
+    return static_cast<int>(std::nearbyint(x)); // default rounding mode: halves to even
+}
+
+void VulKaartenPerRonde(SpelStaat& s)
+{
+    for (int r = 1; r <= s.AantalRondes && r <= MaxRondes; ++r)
+        s.KaartenPerRonde[r] = static_cast<int16_t>(s.MaxKaarten - std::abs(r - s.MaxKaarten));
+}
+
+void VulWaardeKans(SpelStaat& s)
+{
+    for (int w = 2; w <= 14; ++w)
+        s.WaardeKans[w] = static_cast<float>(0.7 * std::pow(w / 14.0, 2.8));
+}
+
+void BouwEnSchudStapel(SpelStaat& s, Willekeur& rnd)
+{
+    for (int i = 1; i <= 52; ++i) {
+        const int a = i - 1;
+        Kaart k;
+        k.Kleur = static_cast<int16_t>(a / 13 + 1);
+        k.Waarde = static_cast<int16_t>(a % 13 + 2);
+        s.Stapel[i] = k;
+        s.Plaats(k) = InStapel;
+    }
+    for (int i = 1; i <= 52; ++i) {
+        const int j = rnd.Onder(52) + 1;
+        std::swap(s.Stapel[i], s.Stapel[j]);
+    }
+    s.AantalInStapel = 52;
+}
+
+int SorteerSleutel(const Kaart& k, bool aflopend)
+{
+    if (!k.IsKaart())
+        return 99;
+    return aflopend ? 13 * k.Kleur - k.Waarde + 1 : 13 * k.Kleur + k.Waarde - 13;
+}
+
+void SorteerHand(SpelStaat& s, int p)
+{
+    const int n = s.KaartenDezeRonde();
+    auto& hand = s.Spelers[p].Kaart;
+    std::array<int, MaxSlots + 1> sleutel{};
+    for (int k = 1; k <= n; ++k)
+        sleutel[k] = SorteerSleutel(hand[k], s.opties.Aflopend);
+    for (int b = 1; b <= n - 1; ++b) {
+        int m = b;
+        for (int k = b + 1; k <= n; ++k)
+            if (sleutel[k] < sleutel[m])
+                m = k;
+        std::swap(hand[b], hand[m]);
+        std::swap(sleutel[b], sleutel[m]);
+    }
+}
+
+} // namespace wippel

@@ -1,0 +1,138 @@
+// The data of one game: the deck, the four players, the table of rounds,
+// the state of the current round and trick, and the options and statistics
+// the rules consult. Players, hand slots, rounds, suits and ranks count
+// from 1 as the rules do; element 0 of those arrays is never used.
+#pragma once
+
+#include "kaart.h"
+#include "opties.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace wippel {
+
+inline constexpr int AantalSpelers = 4;
+inline constexpr int MaxSlots = 10;
+inline constexpr int MaxRondes = 19;
+
+struct Speler {
+    int16_t KaartenInHand = 0;
+    int16_t Slagen = 0;
+    int32_t Soort = 0; // 1 = human, 0 = computer
+    std::array<bool, 5> GeenKleur{};
+    int16_t HiScorePlaats = 0;
+    std::array<wippel::Kaart, MaxSlots + 1> Kaart{};
+    std::string Naam;
+    int16_t Rang = 0;
+    std::array<int16_t, MaxRondes + 1> Score{};
+    std::array<bool, MaxRondes + 1> Doorgestreept{};
+    int16_t Voorspelling = -1;
+    float Verwachting = 0;
+    int16_t Totaal = 0;
+};
+
+using SpelersRij = std::array<Speler, AantalSpelers + 1>;
+
+// What the table accepts from the human.
+enum class Toestand : int32_t {
+    KiesKaart = 2,
+    Voorspel = 3,
+    Geen = 6,
+};
+
+// Where a card is (KaartPlaats).
+inline constexpr int16_t InStapel = 0;
+inline constexpr int16_t IsTroefKaart = -1;
+inline constexpr int16_t OpTafelNu = -2;
+inline constexpr int16_t AlGespeeld = -3;
+
+// Slot lists of one player, rebuilt at every turn (at most 10 slots each).
+struct SlotLijst {
+    std::array<int16_t, MaxSlots + 1> slot{};
+    int aantal = 0;
+
+    void Leeg() { aantal = 0; }
+    void Voegtoe(int s) { slot[++aantal] = static_cast<int16_t>(s); }
+    int operator[](int i) const { return slot[i]; }
+};
+
+struct SpeelbareLijsten {
+    SlotLijst Speelbaar;
+    SlotLijst Troeven;
+    SlotLijst SpeelbareTroeven;
+    SlotLijst NietTroeven;
+    SlotLijst SpeelbareNietTroeven;
+    SlotLijst SlagTeHalenMet;
+    SlotLijst SlagNietTeHalenMet;
+};
+
+struct SpelStaat {
+    // Cards and players
+    std::array<Kaart, 53> Stapel{};
+    int16_t AantalInStapel = 0;
+    std::array<std::array<int16_t, 15>, 5> KaartPlaats{};
+    SpelersRij Spelers{};
+
+    // Game constants and the table of rounds
+    int16_t MaxKaarten = 10;
+    int16_t AantalRondes = 19;
+    std::array<int16_t, MaxRondes + 1> KaartenPerRonde{};
+    std::array<float, 15> WaardeKans{};
+
+    // Round and trick
+    int16_t RondeNr = 0;
+    int16_t AantalKaarten = 0;
+    Kaart TroefKaart{};
+    int16_t Troef = 0;
+    int16_t EersteOpkomer = 1;
+    int16_t Voorspeller = 1;
+    int16_t Opkomer = 1;
+    int16_t AanDeBeurt = 1;
+    std::array<Kaart, 5> OpTafel{};
+    int16_t SlagWinnaar = 1;
+    int16_t SomVoorspeld = 0;
+    int16_t AantalVoorspeld = 0;
+    int16_t SlagenOver = 0;
+    std::array<int16_t, 5> KeerOpgekomen{};
+    bool OndergangGemeld = false;
+    Toestand toestand = Toestand::Geen;
+    int16_t Advies = -1;
+    bool AdviesGetoond = false;
+
+    Opties opties;
+    Statistiek statistiek;
+
+    // Scratch of the card choice
+    SpeelbareLijsten lijsten;
+
+    int16_t& Plaats(const Kaart& k) { return KaartPlaats[k.Kleur][k.Waarde]; }
+    int16_t Plaats(const Kaart& k) const { return KaartPlaats[k.Kleur][k.Waarde]; }
+    int KaartenDezeRonde() const { return KaartenPerRonde[RondeNr]; }
+    // The suit of the card that led the current trick.
+    int GevraagdeKleur() const { return OpTafel[Opkomer].Kleur; }
+};
+
+inline int Volgende(int p) { return (p % 4) + 1; }
+inline int Vorige(int p) { return ((p + 2) % 4) + 1; }
+template <typename T>
+T NietNegatief(T x) { return x < 0 ? T(0) : x; }
+
+// Rounds to the nearest whole number, halves to the even one.
+int RondAf(double x);
+
+void VulKaartenPerRonde(SpelStaat& s);
+void VulWaardeKans(SpelStaat& s);
+
+// Builds the deck in order and shuffles it: every position in turn is
+// exchanged with one drawn from all 52.
+class Willekeur;
+void BouwEnSchudStapel(SpelStaat& s, Willekeur& rnd);
+
+// Sort key of a card in the human's hand (99 for an empty slot).
+int SorteerSleutel(const Kaart& k, bool aflopend);
+// Sorts a player's hand in place by suit, then by rank.
+void SorteerHand(SpelStaat& s, int p);
+
+} // namespace wippel

@@ -1,0 +1,57 @@
+// The list of the 15 best game totals: entering a finished game's totals,
+// the links between the list and the players of the game just finished,
+// and the file "hiscore.dat" that keeps the list between runs.
+#pragma once
+
+#include "core/datum.h"
+#include "core/opties.h"
+#include "core/spelstaat.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace wippel {
+
+inline constexpr int HiScoreGrootte = 15;
+
+struct HiScoreRegel {
+    std::string Naam;
+    std::string Datum; // "mm-yy"
+    int16_t Punten = 0;
+    bool NR = false;   // played without rondmaken
+    int16_t SpelerNr = 0; // in memory only: the player of the game just finished
+};
+
+class HiScoreLijst {
+public:
+    HiScoreLijst();
+
+    std::array<HiScoreRegel, HiScoreGrootte + 1> HiScore; // 1..15
+
+    bool IemandInHiScore() const { return iemandInHiScore_; }
+    bool MagInHiScore() const { return magInHiScore_; }
+    void ZetMagInHiScore(bool mag) { magInHiScore_ = mag; }
+
+    // The default list: "Wippel", this month, 150 down to 10 points.
+    void StandaardLijst(const wippel::Datum& vandaag);
+
+    // Forgets the links of the last game.
+    void NieuwSpel(SpelersRij& spelers);
+    // Enters the totals of the game just finished, seat by seat.
+    void TestHiScore(SpelersRij& spelers, const Opties& opties, const wippel::Datum& vandaag);
+    void UpdateSpelerNaam(const SpelersRij& spelers);
+
+    // The file. Reading never fails: what cannot be read takes the default
+    // entry. Writing is atomic and returns false when it failed.
+    void InlezenHiScore(const std::string& pad, const wippel::Datum& vandaag);
+    bool OpslaanHiScore(const std::string& pad) const;
+    // Deletes the file and reloads: the default list.
+    bool HighscoreWissen(const std::string& pad, const wippel::Datum& vandaag);
+
+private:
+    bool iemandInHiScore_ = false;
+    bool magInHiScore_ = true;
+};
+
+} // namespace wippel
