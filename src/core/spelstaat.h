@@ -100,6 +100,7 @@ struct SpelStaat {
     Toestand toestand = Toestand::Geen;
     int16_t Advies = -1;
     bool AdviesGetoond = false;
+    int16_t HulpSlagen = 0; // tricks played since guided help was last switched, plus 1
 
     Opties opties;
     Statistiek statistiek;

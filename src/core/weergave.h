@@ -19,7 +19,8 @@ public:
 
     // Status bar: the running text, and panel 0 (game type) or 1 (tricks over).
     virtual void StatusTekst(const std::string& tekst) = 0;
-    virtual void PaneelTekst(int paneel, const std::string& tekst, const std::string& tooltip) = 0;
+    virtual void PaneelTekst(int paneel, const std::string& tekst) = 0;
+    virtual void PaneelTooltip(int paneel, const std::string& tooltip) = 0;
 
     // Pacing. Both may handle window events; the game checks afterwards
     // whether it was replaced in the meantime.

@@ -1,0 +1,92 @@
+// A table without a screen: it records what the game showed and asked,
+// makes every pause instant, and answers questions from a queue. Tests,
+// the simulator and the benchmarks play whole games through it.
+#pragma once
+
+#include "weergave.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wippel {
+
+class OpnameWeergave : public Weergave {
+public:
+    // Keep a log of every call; off for speed in the simulator.
+    bool opnemen = true;
+    std::vector<std::string> log;
+
+    std::string status;
+    std::string paneel[2];
+    std::string paneelTooltip[2];
+    std::vector<std::string> geluiden;
+    std::vector<std::string> opmerkingen; // Zeg
+    std::vector<std::string> hulp;        // ZegHulp
+    std::vector<std::string> fataleFouten;
+    std::vector<float> pauzes;
+    int piepjes = 0;
+    int aangewezen = 0;
+    int vlindaOordeel = -1;
+    bool biedPaneel = false;
+    int ranglijsten = 0;
+    int hiScoreGetoond = 0;
+    bool wachtOpDoorgaan = false;
+
+    std::deque<bool> jaNeeAntwoorden;              // empty: "Nee"
+    std::deque<std::optional<std::string>> tekstAntwoorden; // empty: cancel
+    std::vector<std::string> vragen;
+
+    // Runs inside a pause, as a window event would.
+    std::function<void()> tijdensWacht;
+
+    void Wis();
+
+    void StatusTekst(const std::string& tekst) override;
+    void PaneelTekst(int p, const std::string& tekst) override;
+    void PaneelTooltip(int p, const std::string& tooltip) override;
+    void Wacht(float seconden) override;
+    void NieuwSpelTafel() override { Noteer("NieuwSpelTafel"); }
+    void TafelLeeg() override { Noteer("TafelLeeg"); }
+    void SchikKaarten(int) override {}
+    void ToonHandKaart(int, int, const Kaart&) override {}
+    void VerbergHandKaart(int, int) override {}
+    void ToonHand(int) override {}
+    void ToonTroef(const Kaart&, const std::string& tooltip) override { Noteer("ToonTroef " + tooltip); }
+    void VerbergTroef() override { Noteer("VerbergTroef"); }
+    void ToonOpkomen(int opkomer) override { Noteer("ToonOpkomen " + std::to_string(opkomer)); }
+    void SpeelKaart(int speler, int slot, const Kaart& kaart, const std::string&, int stappen) override;
+    void HaalKaartBinnen(int speler, int winnaar, int) override;
+    void ToonRondjes(int) override {}
+    void ToonNaam(int speler) override { Noteer("ToonNaam " + std::to_string(speler)); }
+    void ToonBiedPaneel(int) override { biedPaneel = true; }
+    void VerbergBiedPaneel() override { biedPaneel = false; }
+    void WijsKaartAan(int slot) override { aangewezen = slot; }
+    void Piep() override { ++piepjes; }
+    void ToonScore() override {}
+    void ToonVoorspelling(bool) override {}
+    void ToonHiScore() override { ++hiScoreGetoond; }
+    void ToonRanglijst() override { ++ranglijsten; }
+    void Zeg(const std::string& gebeurtenis) override;
+    void ZegHulp(const std::string& gebeurtenis) override;
+    void AfgelopenCommentaar() override { Noteer("AfgelopenCommentaar"); }
+    void VlindaVoorspelling(int oordeel) override { vlindaOordeel = oordeel; }
+    void WegPraatwolkje(bool) override {}
+    bool WachtOpDoorgaan() const override { return wachtOpDoorgaan; }
+    void SpeelGeluid(const std::string& gebeurtenis) override;
+    std::optional<std::string> VraagTekst(const std::string& vraag, const std::string& titel,
+                                          const std::string& standaard) override;
+    bool VraagJaNee(const std::string& vraag, const std::string& titel) override;
+    void Melding(const std::string& tekst, const std::string& titel, MeldingSoort soort) override;
+    void FataleFout(const std::string& tekst) override;
+
+private:
+    void Noteer(const std::string& regel)
+    {
+        if (opnemen)
+            log.push_back(regel);
+    }
+};
+
+} // namespace wippel

@@ -1,0 +1,179 @@
+// Scoring a round, the rule sets and the commands that change the rules
+// (each starts a new game), the game type, the hint and the hidden swap.
+#include "spel.h"
+
+#include "players/handwaardering.h"
+#include "players/kaartkeuze.h"
+#include "players/wisseltruc.h"
+#include "score/hiscore.h"
+#include "core/fouten.h"
+#include "weergave.h"
+
+#include <cstdlib>
+
+namespace wippel {
+
+void Spel::RondeScoren()
+{
+    const int r = RondeNr;
+    for (int p = 1; p <= AantalSpelers; ++p) {
+        Speler& sp = Spelers[p];
+        const int b = sp.Voorspelling;
+        const int s = sp.Slagen;
+        if (s == b) {
+            sp.Score[r] = static_cast<int16_t>(10 + b * opties.PuntenPerSlag);
+            sp.Totaal = static_cast<int16_t>(sp.Totaal + sp.Score[r]);
+            if (p == 1)
+                VerhoogBegrensd(statistiek.GoedAant, 1);
+            continue;
+        }
+        if (opties.FoutVoorspeldNulPunten) {
+            sp.Score[r] = static_cast<int16_t>(b);
+            sp.Doorgestreept[r] = true;
+        } else {
+            int punten = 10 - std::abs(s - b) * opties.StrafpuntenPerSlag;
+            if (punten < 0 && !opties.NegatieveScores)
+                punten = 0;
+            sp.Score[r] = static_cast<int16_t>(punten);
+            sp.Totaal = static_cast<int16_t>(sp.Totaal + punten);
+            sp.Doorgestreept[r] = false;
+        }
+        if (p == 1) {
+            VerhoogBegrensd(statistiek.FoutAant, 1);
+            VerhoogBegrensd(statistiek.FoutSaldo, s - b);
+        }
+    }
+}
+
+SpelType BepaalSpelType(const Opties& o)
+{
+    if (o.FoutVoorspeldNulPunten && o.Rondmaken && !o.IntroevenVerplicht && o.PuntenPerSlag == 1)
+        return {"Wippel", "Je speelt nu Wippel"};
+    if (!o.FoutVoorspeldNulPunten && !o.Rondmaken && !o.IntroevenVerplicht)
+        return {"Boerenbridge", "Je speelt nu Boerenbridge"};
+    std::string tekst = std::string("Hybride (") + (o.Rondmaken ? "r" : "nr") + (o.IntroevenVerplicht ? ", iv" : "") + ")";
+    std::string tooltip = o.Rondmaken ? "Rondmaken is toegestaan" : "Rondmaken is niet toegestaan";
+    if (o.IntroevenVerplicht)
+        tooltip += " en introeven is verplicht";
+    return {tekst, tooltip};
+}
+
+void Spel::MenuNieuwSpel()
+{
+    if (RondeNr >= 10 && static_cast<double>(Spelers[1].Totaal) / RondeNr >= 9) {
+        if (!view_.VraagJaNee("Het gaat erg goed. Weet je zeker dat je een nieuw spel wilt beginnen?", "Nieuw spel"))
+            return;
+    }
+    NieuwSpel();
+}
+
+bool Spel::MenuNieuwSpelWippel()
+{
+    if (!view_.VraagJaNee("Hiermee stel je de spelregels en puntentelling van Wippel in, en start je een nieuw "
+                          "spel. Wil je doorgaan?",
+                          "Nieuw spel Wippel"))
+        return false;
+    opties.PuntenPerSlag = 1;
+    opties.FoutVoorspeldNulPunten = true;
+    opties.Rondmaken = true;
+    opties.IntroevenVerplicht = false;
+    NieuwSpel();
+    return true;
+}
+
+bool Spel::MenuNieuwSpelBoerenbridge()
+{
+    if (!view_.VraagJaNee("Hiermee stel je de meest gangbare spelregels en de puntentelling van Boerenbridge in, "
+                          "en start je een nieuw spel. Wil je doorgaan?",
+                          "Nieuw spel Boerenbridge"))
+        return false;
+    opties.FoutVoorspeldNulPunten = false;
+    opties.PuntenPerSlag = 3;
+    opties.StrafpuntenPerSlag = 3;
+    opties.NegatieveScores = false;
+    opties.Rondmaken = false;
+    opties.IntroevenVerplicht = false;
+    NieuwSpel();
+    return true;
+}
+
+namespace {
+const char* const VraagNieuwSpelInstelling =
+    "Deze instelling kan alleen gewijzigd worden als je een nieuw spel start. Wil je nu een nieuw spel starten?";
+}
+
+bool Spel::MenuRondmakenToestaan()
+{
+    if (!view_.VraagJaNee(VraagNieuwSpelInstelling, "Rondmaken toestaan"))
+        return false;
+    opties.Rondmaken = !opties.Rondmaken;
+    NieuwSpel();
+    return true;
+}
+
+bool Spel::MenuVerplichtIntroeven()
+{
+    if (!view_.VraagJaNee(VraagNieuwSpelInstelling, "Verplicht introeven"))
+        return false;
+    opties.IntroevenVerplicht = !opties.IntroevenVerplicht;
+    NieuwSpel();
+    return true;
+}
+
+bool Spel::PuntentellingOK(int puntenPerSlag, int strafpuntenPerSlag, bool foutVoorspeldNulPunten,
+                           bool negatieveScores)
+{
+    if (!view_.VraagJaNee("Deze instellingen kunnen alleen gewijzigd worden als je een nieuw spel start. Wil je "
+                          "nu een nieuw spel starten?",
+                          "Puntentelling"))
+        return false;
+    MaxKaarten = 10;
+    AantalRondes = 19;
+    VulKaartenPerRonde(*this);
+    opties.PuntenPerSlag = static_cast<int16_t>(puntenPerSlag);
+    opties.StrafpuntenPerSlag = static_cast<int16_t>(strafpuntenPerSlag);
+    opties.FoutVoorspeldNulPunten = foutVoorspeldNulPunten;
+    opties.NegatieveScores = negatieveScores;
+    NieuwSpel();
+    return true;
+}
+
+int Spel::BerekenAdvies()
+{
+    if (gestopt_)
+        return -1;
+    if (toestand == Toestand::KiesKaart) {
+        if (Advies <= 0) {
+            try {
+                Advies = static_cast<int16_t>(KaartKiezenComputer(*this, 1));
+            } catch (const FataleFout& fout) {
+                gestopt_ = true;
+                view_.FataleFout(fout.melding);
+                return -1;
+            }
+        }
+        return Advies;
+    }
+    if (toestand == Toestand::Voorspel) {
+        if (Advies < 0)
+            Advies = static_cast<int16_t>(BepaalVoorspelling(*this, VerwachtAantalSlagen(*this, 1)));
+        return Advies;
+    }
+    return -1;
+}
+
+void Spel::DebugWisseltruc()
+{
+    const int slot = wippel::DebugWisseltruc(*this, rnd_);
+    if (slot == 0)
+        return;
+    // The human may be in the middle of his turn: the rules must apply to
+    // the new hand at once, or a swapped-out only legal card would leave
+    // him without a card he may play.
+    if (toestand == Toestand::KiesKaart)
+        BepaalSpeelbareKaarten(*this, 1);
+    view_.ToonHandKaart(1, slot, Spelers[1].Kaart[slot]);
+    score_.ZetMagInHiScore(false);
+}
+
+} // namespace wippel

@@ -1,0 +1,100 @@
+// The flow of a game: new games and rounds, the deal, bidding, the turn
+// driver, trick play, scoring and the end of a game, with their pauses.
+// Everything shown or asked goes through the Weergave; the chain of play
+// unwinds back to the caller wherever the human must bid or play.
+#pragma once
+
+#include "datum.h"
+#include "spelstaat.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace wippel {
+
+class HiScoreLijst;
+class Opslag;
+class Weergave;
+class Willekeur;
+
+struct SpelType {
+    std::string tekst;
+    std::string tooltip;
+};
+SpelType BepaalSpelType(const Opties& opties);
+
+// Steps of one card move at an animation speed (0..6).
+int VerschuifStappen(int animatiesnelheid);
+
+class Spel : public SpelStaat {
+public:
+    Spel(Weergave& weergave, HiScoreLijst& score, Opslag& opslag, Willekeur& rnd);
+
+    // Where "today" comes from (the highscore's month, the days played).
+    void ZetKlok(std::function<Datum()> vandaag) { vandaag_ = std::move(vandaag); }
+
+    // Once at start-up, after the options and statistics were read.
+    void InitVars();
+    // At shutdown: the session's minutes go to the statistics.
+    void TelSessieduur(const Tijdstip& start, const Tijdstip& nu);
+
+    // Entries of a chain of play. Each returns when the human must act
+    // or the game is over.
+    void NieuwSpel();
+    void VoorspeldMens(int bod);
+    void KaartGekozenMens(int kaartNr);
+
+    // Menu commands; each asks first, and a Yes starts a new game.
+    void MenuNieuwSpel();
+    bool MenuNieuwSpelWippel();
+    bool MenuNieuwSpelBoerenbridge();
+    bool MenuRondmakenToestaan();
+    bool MenuVerplichtIntroeven();
+    bool PuntentellingOK(int puntenPerSlag, int strafpuntenPerSlag, bool foutVoorspeldNulPunten,
+                         bool negatieveScores);
+    void ToonSpelType();
+
+    // The hint: a hand slot while a card is wanted, a bid while a bid is
+    // wanted, -1 otherwise. Computed at most once per turn.
+    int BerekenAdvies();
+    void DebugWisseltruc();
+
+    // The game stopped for good after a failed check of a computer player.
+    bool Gestopt() const { return gestopt_; }
+    bool SpelIsAfgelopen() const { return afgelopen_; }
+
+    void RondeScoren();
+    void BepaalRangen();
+
+private:
+    void ResetVars();
+    void ResetRondeVars();
+    void NieuwSpelKeten();
+    void NieuweRonde();
+    void TafelLeeg();
+    void Delen();
+    void VolgendeBeurt();
+    void Voorspellen();
+    void Voorspeld();
+    void KaartLeggen(int kaartNr);
+    void SlagNaarHoogste();
+    void SpelAfgelopen();
+
+    // Pauses and waits may let a new game start; the old chain then stops.
+    void Wacht(float seconden);
+    void ZegHulp(const std::string& gebeurtenis);
+    void ControleerKeten(uint64_t generatie) const;
+    void Keten(const std::function<void()>& stap);
+
+    Weergave& view_;
+    HiScoreLijst& score_;
+    Opslag& opslag_;
+    Willekeur& rnd_;
+    std::function<Datum()> vandaag_;
+    uint64_t generatie_ = 0;
+    bool gestopt_ = false;
+    bool afgelopen_ = false;
+};
+
+} // namespace wippel

@@ -1,0 +1,331 @@
+#include "kaartkeuze.h"
+
+#include "core/fouten.h"
+#include "handwaardering.h"
+
+#include <array>
+#include <string>
+
+namespace wippel {
+
+namespace {
+
+bool Onbekend(const SpelStaat& s, int p, int kleur, int waarde)
+{
+    const int plaats = s.KaartPlaats[kleur][waarde];
+    return plaats >= 0 && plaats <= 4 && plaats != p;
+}
+
+// Slots ranked by ascending score. A new entry goes before the first
+// placed one whose score is not lower, so on equal scores the later
+// candidate ranks lower.
+struct Rangorde {
+    std::array<int, MaxSlots + 1> slot{};
+    std::array<float, MaxSlots + 1> score{};
+    int n = 0;
+
+    void Voegin(int nieuwSlot, float nieuwScore)
+    {
+        int plek = n + 1;
+        for (int i = 1; i <= n; ++i) {
+            if (score[i] >= nieuwScore) {
+                plek = i;
+                break;
+            }
+        }
+        for (int i = n; i >= plek; --i) {
+            slot[i + 1] = slot[i];
+            score[i + 1] = score[i];
+        }
+        slot[plek] = nieuwSlot;
+        score[plek] = nieuwScore;
+        ++n;
+    }
+};
+
+bool IsLaatste(const SpelStaat& s, int p)
+{
+    return Volgende(p) == s.Opkomer;
+}
+
+} // namespace
+
+bool HeeftKleur(const SpelStaat& s, int p)
+{
+    if (p == s.Opkomer)
+        return false;
+    const int gevraagd = s.GevraagdeKleur();
+    for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot)
+        if (s.Spelers[p].Kaart[slot].Kleur == gevraagd)
+            return true;
+    return false;
+}
+
+bool HeeftTroef(const SpelStaat& s, int p)
+{
+    if (p == s.Opkomer)
+        return false;
+    for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot)
+        if (s.Spelers[p].Kaart[slot].Kleur == s.Troef)
+            return true;
+    return false;
+}
+
+void BepaalSpeelbareKaarten(SpelStaat& s, int p)
+{
+    SpeelbareLijsten& l = s.lijsten;
+    l.Speelbaar.Leeg();
+    l.Troeven.Leeg();
+    l.SpeelbareTroeven.Leeg();
+    l.NietTroeven.Leeg();
+    l.SpeelbareNietTroeven.Leeg();
+
+    const bool kleur = HeeftKleur(s, p);
+    const bool troef = HeeftTroef(s, p);
+    const int gevraagd = s.GevraagdeKleur();
+    for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot) {
+        Kaart& k = s.Spelers[p].Kaart[slot];
+        if (!k.IsKaart()) {
+            k.Speelbaar = false;
+            continue;
+        }
+        if (kleur)
+            k.Speelbaar = k.Kleur == gevraagd;
+        else
+            k.Speelbaar = !(troef && s.opties.IntroevenVerplicht && k.Kleur != s.Troef);
+
+        if (k.Speelbaar)
+            l.Speelbaar.Voegtoe(slot);
+        if (k.Kleur == s.Troef) {
+            l.Troeven.Voegtoe(slot);
+            if (k.Speelbaar)
+                l.SpeelbareTroeven.Voegtoe(slot);
+        } else {
+            l.NietTroeven.Voegtoe(slot);
+            if (k.Speelbaar)
+                l.SpeelbareNietTroeven.Voegtoe(slot);
+        }
+    }
+}
+
+int HoogsteKaart(const Kaart& beste, const Kaart& nieuw, int troef)
+{
+    if (nieuw.Kleur == beste.Kleur && nieuw.Waarde > beste.Waarde)
+        return 2;
+    if (nieuw.Kleur == troef && beste.Kleur != troef)
+        return 2;
+    return 1;
+}
+
+void VerdeelSpeelbareKaarten(SpelStaat& s, int p)
+{
+    SpeelbareLijsten& l = s.lijsten;
+    l.SlagTeHalenMet.Leeg();
+    l.SlagNietTeHalenMet.Leeg();
+    for (int i = 1; i <= l.Speelbaar.aantal; ++i) {
+        const int slot = l.Speelbaar[i];
+        const Kaart& k = s.Spelers[p].Kaart[slot];
+        if (p == s.Opkomer) {
+            if (k.IsKaart())
+                l.SlagTeHalenMet.Voegtoe(slot);
+        } else if (HoogsteKaart(s.OpTafel[s.SlagWinnaar], k, s.Troef) == 2) {
+            l.SlagTeHalenMet.Voegtoe(slot);
+        } else {
+            l.SlagNietTeHalenMet.Voegtoe(slot);
+        }
+    }
+}
+
+int KaartenErboven(const SpelStaat& s, int p, int k)
+{
+    const Kaart& c = s.Spelers[p].Kaart[k];
+    const bool isTroef = c.Kleur == s.Troef;
+    int aantal = 0;
+    for (int w = c.Waarde + 1; w <= 14; ++w)
+        if (Onbekend(s, p, c.Kleur, w))
+            ++aantal;
+    if (!isTroef)
+        for (int w = 2; w <= 14; ++w)
+            if (Onbekend(s, p, s.Troef, w))
+                ++aantal;
+
+    int kunnenNiet = 0;
+    for (int ander = 1; ander <= AantalSpelers; ++ander) {
+        if (ander == p)
+            continue;
+        const auto& geen = s.Spelers[ander].GeenKleur;
+        if (isTroef ? geen[s.Troef] : (geen[c.Kleur] && geen[s.Troef]))
+            ++kunnenNiet;
+    }
+    return kunnenNiet == 3 ? 0 : aantal;
+}
+
+int VolgendeKaartZelfdeKleur(const SpelStaat& s, int p, int k)
+{
+    const auto& hand = s.Spelers[p].Kaart;
+    for (int j = k + 1; j <= MaxSlots; ++j) {
+        if (hand[j].Waarde >= 2)
+            return hand[j].Kleur == hand[k].Kleur ? j : -1;
+    }
+    return 0;
+}
+
+float Sterkte(const SpelStaat& s, int p, int k, bool metTroefBonus)
+{
+    return static_cast<float>(0.05 * SlagKans(s, p, k, metTroefBonus) + 0.95 * (25 - KaartenErboven(s, p, k)) / 25.0);
+}
+
+int KiesKaartOpRang(const SpelStaat& s, int p, int rang, bool metTroefBonus)
+{
+    const SpeelbareLijsten& l = s.lijsten;
+    const SlotLijst& kandidaten =
+        (!metTroefBonus && l.SpeelbareNietTroeven.aantal > 0) ? l.SpeelbareNietTroeven : l.SlagTeHalenMet;
+    if (kandidaten.aantal == 0 || rang == 0)
+        throw FataleFout{};
+
+    Rangorde orde;
+    for (int i = 1; i <= kandidaten.aantal; ++i) {
+        const int slot = kandidaten[i];
+        float sterkte = Sterkte(s, p, slot, metTroefBonus);
+        if (rang == 1) {
+            const int j = VolgendeKaartZelfdeKleur(s, p, slot);
+            if (j >= 1)
+                sterkte = static_cast<float>(0.65 * sterkte + 0.35 * (25 - KaartenErboven(s, p, j)) / 25.0);
+        }
+        orde.Voegin(slot, sterkte);
+    }
+    int r = rang > 0 ? rang : rang + orde.n + 1;
+    if (r < 1)
+        r = 1;
+    if (r > orde.n)
+        r = orde.n;
+    return orde.slot[r];
+}
+
+int GooiWeg(const SpelStaat& s, int p, int rang)
+{
+    if (s.lijsten.SlagNietTeHalenMet.aantal == 0)
+        throw FataleFout{"Fatale fout: GooiWeg met SlagNietTeHalenMetAantal = 0"};
+    if (rang == 0)
+        throw FataleFout{"Fatale fout in GooiWeg"};
+
+    const auto& hand = s.Spelers[p].Kaart;
+    Rangorde orde;
+    for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot)
+        if (hand[slot].IsKaart())
+            orde.Voegin(slot, Sterkte(s, p, slot, true));
+    const int n = orde.n;
+
+    // Search from the start in one direction; only when that runs off the
+    // end of the hand, turn round and go the other way from the start.
+    const int start = rang > 0 ? rang : rang + n + 1;
+    int stap = rang > 0 ? 1 : -1;
+    int r = start;
+    bool omgedraaid = false;
+    while (true) {
+        if (r < 1 || r > n) {
+            const bool voorbij = (stap > 0 && r > n) || (stap < 0 && r < 1);
+            if (voorbij) {
+                if (omgedraaid)
+                    throw FataleFout{"Fatale fout in GooiWeg"};
+                omgedraaid = true;
+                stap = -stap;
+                r = start + stap;
+                continue;
+            }
+            r += stap; // still outside the hand, on the way in
+            continue;
+        }
+        const Kaart& k = hand[orde.slot[r]];
+        if (k.Speelbaar && HoogsteKaart(s.OpTafel[s.SlagWinnaar], k, s.Troef) == 1)
+            return orde.slot[r];
+        r += stap;
+    }
+}
+
+int KomOpMetLageTroef(const SpelStaat& s, int p, bool hogeIsOokGoed)
+{
+    const auto& hand = s.Spelers[p].Kaart;
+    Rangorde troeven;
+    const SlotLijst& winnaars = s.lijsten.SlagTeHalenMet;
+    for (int i = 1; i <= winnaars.aantal; ++i)
+        if (hand[winnaars[i]].Kleur == s.Troef)
+            troeven.Voegin(winnaars[i], SlagKans(s, p, winnaars[i], true));
+
+    if (troeven.n >= 1 && (troeven.score[1] < 0.6f || hogeIsOokGoed))
+        return troeven.slot[1];
+    return KiesKaartOpRang(s, p, 1, false);
+}
+
+int NuSlagenOverVoorAnderen(const SpelStaat& s, int p)
+{
+    int nodig = 0;
+    for (int ander = 1; ander <= AantalSpelers; ++ander)
+        if (ander != p)
+            nodig += s.Spelers[ander].Voorspelling - s.Spelers[ander].Slagen;
+    return s.AantalKaarten - nodig;
+}
+
+int KaartKiezenComputer(SpelStaat& s, int p)
+{
+    BepaalSpeelbareKaarten(s, p);
+    const SpeelbareLijsten& l = s.lijsten;
+    int keuze;
+    if (l.Speelbaar.aantal == 1) {
+        keuze = l.Speelbaar[1];
+    } else {
+        VerdeelSpeelbareKaarten(s, p);
+        const Speler& sp = s.Spelers[p];
+        const int L = s.Opkomer;
+        const bool isL = p == L;
+        const bool laatste = IsLaatste(s, p);
+        const int T = sp.Voorspelling - sp.Slagen;
+        const int K = sp.KaartenInHand;
+        const int H = l.SlagTeHalenMet.aantal;
+        const int N = l.SlagNietTeHalenMet.aantal;
+        auto KK = [&](int rang, bool vlag) { return KiesKaartOpRang(s, p, rang, vlag); };
+        auto GW = [&](int rang) { return GooiWeg(s, p, rang); };
+        auto KL = [&](bool hoog) { return KomOpMetLageTroef(s, p, hoog); };
+
+        float E = VerwachtAantalSlagen(s, p) - static_cast<float>(T);
+        if (E > 0)
+            E = static_cast<float>(E * (1 + static_cast<double>(K - TotaalNodig(s)) / s.KaartenDezeRonde()));
+
+        const bool verloren = T < 0 || (Volgende(s.AanDeBeurt) == L && T == 0 && N == 0) ||
+                              (T == K && H == 0) || T > K;
+
+        if (verloren && s.opties.FoutVoorspeldNulPunten) {
+            const int X = NuSlagenOverVoorAnderen(s, p);
+            if (X > 0)
+                keuze = N > 0 ? GW(-1) : isL ? KK(1, true) : laatste ? KK(-1, true) : KK(1, true);
+            else
+                keuze = H == 0 ? GW(1) : isL ? KK(-1, true) : laatste ? KK(1, true) : KK(-1, true);
+        } else if (T > 0) {
+            if (H > 0 && T == K) {
+                const bool troefGevraagd = s.GevraagdeKleur() == s.Troef;
+                if (isL)
+                    keuze = KK(-1, true);
+                else if (!HeeftKleur(s, p) && !troefGevraagd)
+                    keuze = KK(1, true);
+                else if (laatste)
+                    keuze = KK(1, true);
+                else
+                    keuze = KK(-1, true);
+            } else if (H > 0 && E > 0.09f) {
+                keuze = (isL && E > 0.35f) ? KL(false) : isL ? KK(1, false) : N > 0 ? GW(-1 - T) : KK(-T, true);
+            } else if (H > 0) {
+                keuze = isL ? KK(-1, false) : KK(-T, true);
+            } else {
+                keuze = E > 0.09f ? GW(-1 - T) : K > 4 ? GW(2) : GW(1);
+            }
+        } else {
+            keuze = isL ? KL(true) : N > 0 ? GW(-1) : laatste ? KK(-1, true) : KK(1, true);
+        }
+    }
+
+    if (keuze < 1 || keuze > MaxSlots || !s.Spelers[p].Kaart[keuze].Speelbaar)
+        throw FataleFout{"Speler " + std::to_string(p) + " speelt vals!"};
+    return keuze;
+}
+
+} // namespace wippel
