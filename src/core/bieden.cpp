@@ -3,6 +3,7 @@
 #include "spel.h"
 
 #include "players/handwaardering.h"
+#include "verslag.h"
 #include "weergave.h"
 
 namespace wippel {
@@ -71,6 +72,8 @@ void Spel::VoorspeldMens(int bod)
 void Spel::Voorspeld()
 {
     const int bod = Spelers[Voorspeller].Voorspelling;
+    if (verslag_)
+        verslag_->Bod(*this, Voorspeller, bod);
     SomVoorspeld = static_cast<int16_t>(SomVoorspeld + bod);
     SlagenOver = static_cast<int16_t>(SlagenOver - bod);
     ++AantalVoorspeld;

@@ -5,6 +5,7 @@
 #include "opslag.h"
 #include "players/kaartkeuze.h"
 #include "score/hiscore.h"
+#include "verslag.h"
 #include "weergave.h"
 #include "willekeur.h"
 
@@ -56,6 +57,8 @@ void Spel::KaartLeggen(int k)
     speler.Kaart[k] = GeenKaart;
     Plaats(kaart) = OpTafelNu;
     --speler.KaartenInHand;
+    if (verslag_)
+        verslag_->KaartGespeeld(*this, p, k);
 
     const int gevraagd = GevraagdeKleur();
     if (kaart.Kleur != gevraagd) {
@@ -79,6 +82,8 @@ void Spel::KaartLeggen(int k)
         if (AantalKaarten == 0) {
             RondeScoren();
             BepaalRangen();
+            if (verslag_)
+                verslag_->RondeGescoord(*this);
             view_.ToonVoorspelling(false);
             view_.ToonScore();
             ZegHulp("score");
@@ -102,6 +107,8 @@ void Spel::SlagNaarHoogste()
     --AantalKaarten;
     view_.StatusTekst("De slag is voor " + Spelers[w].Naam + ".");
     ++Spelers[w].Slagen;
+    if (verslag_)
+        verslag_->SlagGewonnen(*this, w);
 
     ZegHulp("slag naar hoogste");
     Wacht((6 - opties.Spelsnelheid) / 5.0f + 0.1f);
@@ -193,6 +200,8 @@ void Spel::SpelAfgelopen()
         VerhoogBegrensd(statistiek.Freq[rang], 1);
     VerhoogBegrensd(statistiek.SpellenVoltooid, 1);
     afgelopen_ = true;
+    if (verslag_)
+        verslag_->SpelAfgelopen(*this);
 
     score_.TestHiScore(Spelers, opties, vandaag_());
     view_.ToonScore();

@@ -15,6 +15,7 @@ namespace wippel {
 
 class HiScoreLijst;
 class Opslag;
+class Verslag;
 class Weergave;
 class Willekeur;
 
@@ -33,6 +34,8 @@ public:
 
     // Where "today" comes from (the highscore's month, the days played).
     void ZetKlok(std::function<Datum()> vandaag) { vandaag_ = std::move(vandaag); }
+    // Who hears of every bid, card and trick; nobody by default.
+    void ZetVerslag(Verslag* verslag) { verslag_ = verslag; }
 
     // Once at start-up, after the options and statistics were read.
     void InitVars();
@@ -92,6 +95,7 @@ private:
     Opslag& opslag_;
     Willekeur& rnd_;
     std::function<Datum()> vandaag_;
+    Verslag* verslag_ = nullptr;
     uint64_t generatie_ = 0;
     bool gestopt_ = false;
     bool afgelopen_ = false;

@@ -5,6 +5,7 @@
 #include "opslag.h"
 #include "players/kaartkeuze.h"
 #include "score/hiscore.h"
+#include "verslag.h"
 #include "weergave.h"
 #include "willekeur.h"
 
@@ -155,6 +156,8 @@ void Spel::NieuweRonde()
     AantalKaarten = KaartenPerRonde[RondeNr];
     view_.ToonOpkomen(Opkomer);
     view_.ToonVoorspelling(true);
+    if (verslag_)
+        verslag_->RondeBegint(*this);
     Voorspellen();
 }
 
