@@ -52,6 +52,8 @@ public:
 private:
     bool iemandInHiScore_ = false;
     bool magInHiScore_ = true;
+    // The file is there but could not be read: it is never written over.
+    bool bestandOnleesbaar_ = false;
 };
 
 } // namespace wippel

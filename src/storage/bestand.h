@@ -1,0 +1,43 @@
+// Text files on disk, line by line: reading any file that a player or an
+// old Windows version left behind, and replacing a file so that it is never
+// half-written. Strings in memory are UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wippel {
+
+enum class LeesUitkomst {
+    Gelezen,
+    Ontbreekt, // no file: normal on a first run
+    Mislukt,   // there is something, but it cannot be read
+};
+
+struct GelezenTekst {
+    LeesUitkomst uitkomst = LeesUitkomst::Ontbreekt;
+    std::vector<std::string> regels;
+};
+
+// UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise; lines end
+// in CR LF, LF or a lone CR. A UTF-8 byte order mark is dropped.
+GelezenTekst LeesTekstBestand(const std::string& pad);
+std::vector<std::string> DecodeerRegels(std::string_view bytes);
+
+// The bytes that SchrijfTekstBestand puts on disk: Windows-1252 when every
+// character fits and the result cannot be mistaken for UTF-8, UTF-8
+// otherwise; every line ends in CR LF. A line break inside a line would
+// shift every line after it, so CR and LF inside a line become spaces.
+std::string CodeerRegels(const std::vector<std::string>& regels);
+
+// Replaces the file in one step: a temporary file in the same folder is
+// written, flushed to disk and renamed over the old one. On failure the old
+// file is untouched, no temporary file is left and the result is false.
+bool SchrijfTekstBestand(const std::string& pad, const std::vector<std::string>& regels);
+
+bool BestandBestaat(const std::string& pad);
+// True when afterwards there is no file at pad.
+bool VerwijderBestand(const std::string& pad);
+
+} // namespace wippel

@@ -1,0 +1,193 @@
+#include "ini.h"
+
+#include "bestand.h"
+
+namespace wippel {
+
+namespace {
+
+// Tabs count as spaces: a hand-edited file often has them.
+bool IsSpatie(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view ZonderSpatiesVoor(std::string_view s)
+{
+    while (!s.empty() && IsSpatie(s.front()))
+        s.remove_prefix(1);
+    return s;
+}
+
+std::string_view ZonderSpatiesAchter(std::string_view s)
+{
+    while (!s.empty() && IsSpatie(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+char Klein(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool GelijkZonderHoofdletters(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Klein(a[i]) != Klein(b[i]))
+            return false;
+    return true;
+}
+
+bool IsKop(const IniRegel& r)
+{
+    return r.Sleutel == "[";
+}
+
+} // namespace
+
+IniBestand::IniBestand(std::string pad, Melding melding)
+    : pad_(std::move(pad)), melding_(std::move(melding))
+{
+}
+
+void IniBestand::LeesIniBestand()
+{
+    const GelezenTekst gelezen = LeesTekstBestand(pad_);
+    onleesbaar_ = gelezen.uitkomst == LeesUitkomst::Mislukt;
+    LeesIniRegels(gelezen.regels);
+    if (onleesbaar_ && melding_)
+        melding_("Het bestand " + pad_ + " kon niet worden gelezen. Instellingen en statistiek worden niet opgeslagen.",
+                 "Fout");
+}
+
+void IniBestand::LeesIniRegels(const std::vector<std::string>& regels)
+{
+    regels_.clear();
+    regels_.reserve(regels.size());
+    for (const auto& regel : regels)
+        regels_.push_back(LeesRegel(regel, static_cast<int>(regels_.size()) + 1));
+}
+
+IniRegel IniBestand::LeesRegel(std::string_view regel, int nummer)
+{
+    regel = ZonderSpatiesAchter(ZonderSpatiesVoor(regel));
+    if (regel.empty())
+        return {};
+    if (regel.front() == '[') {
+        std::string_view naam = regel.substr(1);
+        if (naam.empty() || naam == "]")
+            MeldSyntaxfout(nummer, ".");
+        if (!naam.empty() && naam.back() == ']')
+            naam.remove_suffix(1);
+        return {"[", std::string(naam)};
+    }
+    if (regel.front() == ';')
+        return {";", std::string(regel.substr(1))};
+
+    const size_t is = regel.find('=');
+    if (is == std::string_view::npos) {
+        MeldSyntaxfout(nummer, ": Het teken '=' ontbreekt.");
+        return {};
+    }
+    if (is == 0) {
+        MeldSyntaxfout(nummer, ": De variabelenaam ontbreekt.");
+        return {};
+    }
+    return {std::string(ZonderSpatiesAchter(regel.substr(0, is))), std::string(ZonderSpatiesVoor(regel.substr(is + 1)))};
+}
+
+void IniBestand::MeldSyntaxfout(int nummer, std::string_view slot)
+{
+    if (melding_)
+        melding_("Er is een syntaxfout in het bestand " + pad_ + " op regelnummer " + std::to_string(nummer)
+                     + std::string(slot),
+                 "Fout");
+}
+
+int IniBestand::ZoekIniRegel(std::string_view sectie, std::string_view sleutel) const
+{
+    int resultaat = 0;
+    bool inSectie = false;
+    for (size_t i = 0; i < regels_.size(); ++i) {
+        const IniRegel& r = regels_[i];
+        const int nummer = static_cast<int>(i) + 1;
+        if (IsKop(r)) {
+            inSectie = GelijkZonderHoofdletters(r.Waarde, sectie);
+            if (inSectie)
+                resultaat = -nummer;
+        } else if (inSectie && GelijkZonderHoofdletters(r.Sleutel, sleutel)) {
+            return nummer;
+        }
+    }
+    return resultaat;
+}
+
+std::optional<std::string> IniBestand::Waarde(std::string_view sectie, std::string_view sleutel) const
+{
+    const int r = ZoekIniRegel(sectie, sleutel);
+    if (r < 1)
+        return std::nullopt;
+    return regels_[static_cast<size_t>(r) - 1].Waarde;
+}
+
+std::string IniBestand::LeesIniWaarde(std::string_view sectie, std::string_view sleutel,
+                                      std::string_view standaard) const
+{
+    return Waarde(sectie, sleutel).value_or(std::string(standaard));
+}
+
+void IniBestand::SchrijfIniWaarde(std::string_view sectie, std::string_view sleutel, std::string_view waarde)
+{
+    const int r = ZoekIniRegel(sectie, sleutel);
+    if (r > 0) {
+        regels_[static_cast<size_t>(r) - 1].Waarde = waarde;
+        return;
+    }
+    const IniRegel nieuw{std::string(sleutel), std::string(waarde)};
+    if (r < 0) {
+        // Directly after the last non-blank line of the section, so the blank
+        // lines that end it stay between it and the next section.
+        const size_t kop = static_cast<size_t>(-r) - 1;
+        size_t invoeg = kop + 1;
+        for (size_t i = kop + 1; i < regels_.size() && !IsKop(regels_[i]); ++i)
+            if (!regels_[i].Sleutel.empty())
+                invoeg = i + 1;
+        regels_.insert(regels_.begin() + static_cast<std::ptrdiff_t>(invoeg), nieuw);
+        return;
+    }
+    if (!regels_.empty())
+        regels_.push_back({});
+    regels_.push_back({"[", std::string(sectie)});
+    regels_.push_back(nieuw);
+}
+
+std::vector<std::string> IniBestand::Tekstregels() const
+{
+    std::vector<std::string> tekst;
+    tekst.reserve(regels_.size());
+    for (const IniRegel& r : regels_) {
+        if (IsKop(r))
+            tekst.push_back("[" + r.Waarde + "]");
+        else if (r.Sleutel == ";")
+            tekst.push_back(";" + r.Waarde);
+        else if (r.Sleutel.empty())
+            tekst.emplace_back();
+        else
+            tekst.push_back(r.Sleutel + " = " + r.Waarde);
+    }
+    return tekst;
+}
+
+bool IniBestand::SchrijfIniBestand() const
+{
+    // A file that could not be read may hold years of statistics: never
+    // replace it by what little is in memory.
+    if (onleesbaar_)
+        return false;
+    return SchrijfTekstBestand(pad_, Tekstregels());
+}
+
+} // namespace wippel

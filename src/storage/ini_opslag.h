@@ -1,0 +1,41 @@
+// Saving at the moments the game asks for it: the settings file (statistics,
+// options and names) and the highscore file. A failed write is reported to
+// the player once, until a later write of that file succeeds again.
+#pragma once
+
+#include "core/opslag.h"
+#include "core/opties.h"
+#include "core/spelstaat.h"
+#include "score/hiscore.h"
+#include "storage/ini.h"
+
+#include <string>
+
+namespace wippel {
+
+class IniOpslag : public Opslag {
+public:
+    IniOpslag(IniBestand& ini, Opties& opties, Statistiek& statistiek, SpelersRij& spelers, HiScoreLijst& hiscore,
+              std::string hiscorePad, IniBestand::Melding melding);
+
+    // Statistics, options and names into the table, then the file.
+    void BewaarInstellingen() override;
+    void BewaarHiScore() override;
+    // After clearing the statistics: only they are stored, then the file.
+    void BewaarStatistiek();
+
+private:
+    void Meld(bool gelukt, const std::string& pad, bool& gemeld);
+
+    IniBestand& ini_;
+    Opties& opties_;
+    Statistiek& statistiek_;
+    SpelersRij& spelers_;
+    HiScoreLijst& hiscore_;
+    std::string hiscorePad_;
+    IniBestand::Melding melding_;
+    bool iniGemeld_ = false;
+    bool hiscoreGemeld_ = false;
+};
+
+} // namespace wippel
