@@ -1,0 +1,22 @@
+// Twips, the unit of the table's positions and the controls' sizes, and
+// their conversion to screen pixels at 15 twips a pixel.
+#pragma once
+
+namespace wippel {
+
+inline constexpr int TwipsPerPixel = 15;
+
+// Rounded to the nearest pixel. With an odd divisor no twip value lies
+// exactly halfway, so there is no half to settle.
+constexpr int TwipsNaarPixels(int twips)
+{
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
+                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+}
+
+constexpr int PixelsNaarTwips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
+
+} // namespace wippel
