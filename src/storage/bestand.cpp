@@ -13,6 +13,8 @@ namespace wippel {
 
 namespace {
 
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+
 // Windows-1252 at 0x80..0x9F. The five bytes Windows leaves undefined map to
 // the control characters of the same number, so every byte survives.
 constexpr char32_t Cp1252Hoog[32] = {
@@ -168,9 +170,12 @@ std::filesystem::path Doelpad(const std::string& pad)
 
 std::vector<std::string> DecodeerRegels(std::string_view bytes)
 {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+    // A byte order mark only counts in UTF-8; in Windows-1252 the same bytes
+    // are the text "ï»¿".
+    const bool utf8 = IsUtf8(bytes);
+    if (utf8 && bytes.substr(0, 3) == Bom)
         bytes.remove_prefix(3);
-    const std::string tekst = IsUtf8(bytes) ? std::string(bytes) : Cp1252NaarUtf8(bytes);
+    const std::string tekst = utf8 ? std::string(bytes) : Cp1252NaarUtf8(bytes);
 
     std::vector<std::string> regels;
     size_t begin = 0;
@@ -203,8 +208,9 @@ std::string CodeerRegels(const std::vector<std::string>& regels)
     if (Utf8NaarCp1252(tekst, cp1252) && !IsUtf8(cp1252))
         return cp1252;
     // UTF-8; bytes that are no UTF-8 at all came from outside and are kept
-    // as they are rather than lost.
-    return tekst;
+    // as they are rather than lost. Text that itself starts with a byte order
+    // mark gets a second one, as the reader drops the first.
+    return tekst.substr(0, 3) == Bom ? std::string(Bom) + tekst : tekst;
 }
 
 GelezenTekst LeesTekstBestand(const std::string& pad)

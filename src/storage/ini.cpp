@@ -46,6 +46,12 @@ bool IsKop(const IniRegel& r)
     return r.Sleutel == "[";
 }
 
+// Comments and blank lines are never found as a key.
+bool IsInstelling(const IniRegel& r)
+{
+    return !r.Sleutel.empty() && r.Sleutel != "[" && r.Sleutel != ";";
+}
+
 } // namespace
 
 IniBestand::IniBestand(std::string pad, Melding melding)
@@ -118,7 +124,7 @@ int IniBestand::ZoekIniRegel(std::string_view sectie, std::string_view sleutel) 
             inSectie = GelijkZonderHoofdletters(r.Waarde, sectie);
             if (inSectie)
                 resultaat = -nummer;
-        } else if (inSectie && GelijkZonderHoofdletters(r.Sleutel, sleutel)) {
+        } else if (inSectie && IsInstelling(r) && GelijkZonderHoofdletters(r.Sleutel, sleutel)) {
             return nummer;
         }
     }
