@@ -1,0 +1,43 @@
+// The 52 card faces: taken from an installed SVG card deck when there is
+// one, otherwise drawn by our own code, so the game never lacks a face.
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace wippel {
+
+class KaartVoorkanten {
+public:
+    explicit KaartVoorkanten(QStringList kaartspellen);
+    ~KaartVoorkanten();
+
+    // The deck in use, loaded on first need; empty when there is none.
+    QString Kaartspel();
+
+    // Card (Waarde 2..14, Kleur 1..4) into `doel`, keeping the deck's
+    // proportions and centring the face.
+    void Teken(QPainter& p, int waarde, int kleur, const QRectF& doel);
+
+    // The id of a face in the decks of gnome-cards-data, e.g. "heart_queen".
+    static QString ElementNaam(int waarde, int kleur);
+
+private:
+    void Laad();
+
+    QStringList m_kaartspellen;
+    bool m_geladen = false;
+    QString m_kaartspel;
+    std::unique_ptr<QSvgRenderer> m_svg;
+};
+
+// Our own face: a white card with rank and suit signs, in a 71 × 96 box.
+void TekenEigenVoorkant(QPainter& p, int waarde, int kleur);
+
+} // namespace wippel

@@ -1,0 +1,78 @@
+// Every picture of the table by its number: the card faces 101..152, the
+// card backs 200..209 or a back from a picture file, the hostess's faces
+// 300..304 and the bid markers 400..404. Each picture is rendered at the
+// size and device pixel ratio it is shown at, and kept in a cache.
+#pragma once
+
+#include <QCache>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace wippel {
+
+inline constexpr int EersteVoorkant = 101;
+inline constexpr int LaatsteVoorkant = 152;
+inline constexpr int EersteAchterkant = 200;
+inline constexpr int AantalAchterkanten = 10;
+inline constexpr int StandaardAchterkant = 200;
+inline constexpr int EersteGezicht = 300;
+inline constexpr int LaatsteGezicht = 304;
+inline constexpr int EersteRondje = 400;
+inline constexpr int LaatsteRondje = 404;
+
+class KaartVoorkanten;
+
+class Plaatjes {
+public:
+    // The deck files to try, in order; the first that holds all 52 faces is
+    // used. With none usable the faces are drawn by our own code.
+    explicit Plaatjes(QStringList kaartspellen = StandaardKaartspellen());
+    ~Plaatjes();
+    Plaatjes(const Plaatjes&) = delete;
+    Plaatjes& operator=(const Plaatjes&) = delete;
+
+    // The installed decks we like best, most readable first.
+    static QStringList StandaardKaartspellen();
+
+    // The one provider of the running game, made on first use. Its cache
+    // is emptied when the application object goes away.
+    static Plaatjes& Gedeeld();
+
+    static bool Bestaat(int nummer);
+    // 71 × 96 for faces and backs, 38 × 38 for the hostess, 12 × 12 for the
+    // markers; 71 × 96 for an unknown number.
+    static QSize NormaleGrootte(int nummer);
+
+    // Picture `nummer` at `grootte` device-independent pixels (empty: its
+    // normal size), sharp at device pixel ratio `ratio`. An unknown number
+    // gives the placeholder.
+    QPixmap Plaatje(int nummer, QSize grootte = {}, qreal ratio = 1.0);
+
+    // The back of the option text `keuze`: a number 0..9 is a built-in back,
+    // any other text a file name in `map`. What cannot be shown gives 200.
+    QPixmap Achterkant(const QString& keuze, const QString& map, QSize grootte = {}, qreal ratio = 1.0);
+    // A back stretched from a picture file; 200 when the file is missing, is
+    // a folder or is no picture Qt can read.
+    QPixmap AchterkantUitBestand(const QString& pad, QSize grootte = {}, qreal ratio = 1.0);
+    static bool IsLeesbareAchterkant(const QString& pad);
+
+    // A grey card with the number on it, for what cannot be drawn.
+    static QPixmap Vervangplaatje(int nummer, QSize grootte = {}, qreal ratio = 1.0);
+
+    // The deck file the faces come from; empty when our own faces are used.
+    QString Kaartspel();
+
+    void LeegCache();
+
+private:
+    QPixmap Maak(int nummer, QSize grootte, qreal ratio);
+
+    std::unique_ptr<KaartVoorkanten> m_voorkanten;
+    QCache<QString, QPixmap> m_cache;
+};
+
+} // namespace wippel
