@@ -1,0 +1,207 @@
+#include "argumenten.h"
+
+#include <charconv>
+#include <optional>
+
+namespace wippel {
+
+namespace {
+
+template <typename Geheel>
+std::optional<Geheel> LeesGetal(std::string_view tekst, Geheel laagste, Geheel hoogste)
+{
+    Geheel waarde{};
+    const auto [eind, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), waarde);
+    if (tekst.empty() || fout != std::errc{} || eind != tekst.data() + tekst.size())
+        return std::nullopt;
+    if (waarde < laagste || waarde > hoogste)
+        return std::nullopt;
+    return waarde;
+}
+
+// The single rules as given; unset ones keep the value of the rule set.
+struct LosseRegels {
+    std::optional<bool> rondmaken;
+    std::optional<bool> introevenVerplicht;
+    std::optional<int> puntenPerSlag;
+    std::optional<int> strafpuntenPerSlag;
+    std::optional<bool> foutNulPunten;
+    std::optional<bool> negatieveScores;
+    std::optional<bool> aflopend;
+};
+
+void Wippel(Opties& o)
+{
+    o.PuntenPerSlag = 1;
+    o.FoutVoorspeldNulPunten = true;
+    o.Rondmaken = true;
+    o.IntroevenVerplicht = false;
+}
+
+void Boerenbridge(Opties& o)
+{
+    o.FoutVoorspeldNulPunten = false;
+    o.PuntenPerSlag = 3;
+    o.StrafpuntenPerSlag = 3;
+    o.NegatieveScores = false;
+    o.Rondmaken = false;
+    o.IntroevenVerplicht = false;
+}
+
+// Sets `plek`, or says why not when an opposite option already did.
+std::string Zet(std::optional<bool>& plek, bool waarde, std::string_view naam, std::string_view tegendeel)
+{
+    if (plek && *plek != waarde)
+        return std::string(naam) + " en " + std::string(tegendeel) + " sluiten elkaar uit";
+    plek = waarde;
+    return {};
+}
+
+} // namespace
+
+GelezenArgumenten LeesArgumenten(std::span<const std::string_view> argumenten)
+{
+    GelezenArgumenten uit;
+    SimInstellingen& ins = uit.instellingen;
+    LosseRegels los;
+    std::string_view regelset;
+
+    for (std::size_t i = 0; i < argumenten.size() && uit.fout.empty(); ++i) {
+        std::string_view naam = argumenten[i];
+        std::optional<std::string_view> waarde;
+        if (const auto is = naam.find('='); naam.starts_with("--") && is != std::string_view::npos) {
+            waarde = naam.substr(is + 1);
+            naam = naam.substr(0, is);
+        }
+        // The value of an option that takes one: after '=' or the next argument.
+        auto volgende = [&]() -> std::optional<std::string_view> {
+            if (waarde)
+                return waarde;
+            if (i + 1 < argumenten.size())
+                return argumenten[++i];
+            uit.fout = std::string(naam) + " verwacht een waarde";
+            return std::nullopt;
+        };
+        auto geenWaarde = [&] {
+            if (waarde)
+                uit.fout = std::string(naam) + " neemt geen waarde";
+            return !waarde;
+        };
+        // A whole number in [laagste, hoogste]; `soort` says what is wanted.
+        auto getal = [&]<typename Geheel>(Geheel laagste, Geheel hoogste, const char* soort) {
+            std::optional<Geheel> n;
+            if (const auto tekst = volgende()) {
+                n = LeesGetal<Geheel>(*tekst, laagste, hoogste);
+                if (!n)
+                    uit.fout = std::string(naam) + ": '" + std::string(*tekst) + "' is geen " + soort + " van " +
+                               std::to_string(laagste) + " tot " + std::to_string(hoogste);
+            }
+            return n;
+        };
+
+        if (naam == "--games") {
+            if (const auto n = getal(1LL, MaxSpellen, "aantal"))
+                ins.spellen = *n;
+        } else if (naam == "--seed") {
+            if (const auto n = getal(uint64_t{0}, UINT64_MAX, "geheel getal"))
+                ins.zaad = *n;
+        } else if (naam == "--regels") {
+            if (const auto tekst = volgende()) {
+                if (*tekst == "wippel" || *tekst == "boerenbridge")
+                    regelset = *tekst;
+                else
+                    uit.fout = "--regels: '" + std::string(*tekst) + "' is geen regelset (wippel of boerenbridge)";
+            }
+        } else if (naam == "--transcript") {
+            if (const auto tekst = volgende()) {
+                if (tekst->empty())
+                    uit.fout = "--transcript verwacht een bestandsnaam";
+                ins.transcript = *tekst;
+            }
+        } else if (naam == "--punten-per-slag") {
+            los.puntenPerSlag = getal(0, 9, "getal");
+        } else if (naam == "--strafpunten-per-slag") {
+            los.strafpuntenPerSlag = getal(0, 9, "getal");
+        } else if (!geenWaarde()) {
+            // The option took a value it does not accept; the message is set.
+        } else if (naam == "--rondmaken") {
+            uit.fout = Zet(los.rondmaken, true, naam, "--geen-rondmaken");
+        } else if (naam == "--geen-rondmaken") {
+            uit.fout = Zet(los.rondmaken, false, naam, "--rondmaken");
+        } else if (naam == "--introeven-verplicht") {
+            los.introevenVerplicht = true;
+        } else if (naam == "--fout-nul-punten") {
+            uit.fout = Zet(los.foutNulPunten, true, naam, "--fout-strafpunten");
+        } else if (naam == "--fout-strafpunten") {
+            uit.fout = Zet(los.foutNulPunten, false, naam, "--fout-nul-punten");
+        } else if (naam == "--negatieve-scores") {
+            los.negatieveScores = true;
+        } else if (naam == "--aflopend") {
+            los.aflopend = true;
+        } else if (naam == "--json") {
+            ins.json = true;
+        } else if (naam == "--help" || naam == "-h") {
+            ins.hulp = true;
+        } else {
+            uit.fout = "onbekend argument '" + std::string(naam) + "'";
+        }
+    }
+    if (!uit.fout.empty())
+        return uit;
+
+    Opties& o = ins.opties;
+    if (regelset == "wippel")
+        Wippel(o);
+    else if (regelset == "boerenbridge")
+        Boerenbridge(o);
+    if (los.rondmaken)
+        o.Rondmaken = *los.rondmaken;
+    if (los.introevenVerplicht)
+        o.IntroevenVerplicht = *los.introevenVerplicht;
+    if (los.puntenPerSlag)
+        o.PuntenPerSlag = static_cast<int16_t>(*los.puntenPerSlag);
+    if (los.strafpuntenPerSlag)
+        o.StrafpuntenPerSlag = static_cast<int16_t>(*los.strafpuntenPerSlag);
+    if (los.foutNulPunten)
+        o.FoutVoorspeldNulPunten = *los.foutNulPunten;
+    if (los.negatieveScores)
+        o.NegatieveScores = *los.negatieveScores;
+    if (los.aflopend)
+        o.Aflopend = *los.aflopend;
+    return uit;
+}
+
+const char* Gebruiksaanwijzing()
+{
+    return R"(Gebruik: wippel-sim [opties]
+
+Speelt hele spellen Wippel zonder scherm: spelers 2 tot 4 zijn de computer,
+speler 1 speelt via de weg van de mens met het advies van de hint. Geeft per
+speler het gemiddelde eindtotaal met standaardafwijking en 95%-interval, het
+deel van de rondes dat precies goed voorspeld is, de gemiddelde plaats en het
+deel van de spellen dat gewonnen is (gedeelde eerste plaats telt mee).
+
+  --games N                 aantal spellen (1 tot 1000000000; standaard 1000)
+  --seed S                  zaad van de reeks (standaard 1): hetzelfde zaad
+                            geeft dezelfde spellen, kaart voor kaart
+  --regels wippel|boerenbridge
+                            een regelset; losse regels hieronder gaan
+                            daaroverheen, in welke volgorde ook
+  --rondmaken, --geen-rondmaken
+  --introeven-verplicht
+  --punten-per-slag N       0 tot 9 (goed voorspeld: 10 + N per slag)
+  --strafpunten-per-slag N  0 tot 9 (met --fout-strafpunten)
+  --fout-nul-punten         fout voorspeld levert 0 punten
+  --fout-strafpunten        fout voorspeld: 10 min strafpunten per slag verschil
+  --negatieve-scores        een ronde mag onder 0 punten uitkomen
+  --aflopend                de hand van speler 1 aflopend gesorteerd
+  --transcript BESTAND      schrijft elk spel als JSON Lines (zie docs/transcript.md)
+  --json                    de cijfers als een JSON-object
+  --help                    deze tekst
+
+Zonder regels speelt het Wippel: rondmaken mag, 1 punt per slag, fout
+voorspeld 0 punten. Foute argumenten geven afsluitstatus 2.
+)";
+}
+
+} // namespace wippel

@@ -1,0 +1,37 @@
+// The command line of the simulator: how many games, which seed, which
+// rules, and where the transcript goes.
+#pragma once
+
+#include "core/opties.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace wippel {
+
+struct SimInstellingen {
+    long long spellen = 1000;
+    uint64_t zaad = 1;
+    Opties opties; // the defaults are the rules of Wippel
+    std::string transcript;
+    bool json = false;
+    bool hulp = false;
+};
+
+struct GelezenArgumenten {
+    SimInstellingen instellingen;
+    // Empty when all was well; else one line that names the argument.
+    std::string fout;
+};
+
+inline constexpr long long MaxSpellen = 1'000'000'000;
+
+// A rule set first, then the single rules on top of it, whatever their
+// order on the line.
+GelezenArgumenten LeesArgumenten(std::span<const std::string_view> argumenten);
+
+const char* Gebruiksaanwijzing();
+
+} // namespace wippel

@@ -1,0 +1,85 @@
+#include "simulatie.h"
+
+#include "core/automaat.h"
+
+namespace wippel {
+
+Simulatie::Simulatie(uint64_t zaad, const Opties& opties)
+    : rnd_(Willekeur::VasteReeks(zaad)), spel_(view_, score_, opslag_, rnd_)
+{
+    view_.opnemen = false;
+    // A fixed day: nothing of the run may depend on the date it ran.
+    spel_.ZetKlok([] { return Datum{1, 1, 2000}; });
+    for (int p = 1; p <= AantalSpelers; ++p)
+        spel_.Spelers[p].Naam = StandaardNamen[p];
+    spel_.InitVars();
+    spel_.opties = opties;
+}
+
+bool Simulatie::SpeelSpel(Verslag* verslag)
+{
+    spel_.ZetVerslag(verslag);
+    spel_.NieuwSpel();
+    const bool heel = SpeelSpelUit(spel_);
+    if (!heel) {
+        fout_ = "het spel liep vast";
+        if (!view_.fataleFouten.empty())
+            fout_ = view_.fataleFouten.back().empty() ? "een computerspeler brak zijn eigen regels"
+                                                      : view_.fataleFouten.back();
+    }
+    // The table keeps what it was asked (a highscore name, say) even
+    // without recording; forgetting it each game keeps memory flat.
+    view_.Wis();
+    spel_.ZetVerslag(nullptr);
+    return heel;
+}
+
+void VerslagPaar::RondeBegint(const SpelStaat& s)
+{
+    if (eerste_)
+        eerste_->RondeBegint(s);
+    if (tweede_)
+        tweede_->RondeBegint(s);
+}
+
+void VerslagPaar::Bod(const SpelStaat& s, int speler, int bod)
+{
+    if (eerste_)
+        eerste_->Bod(s, speler, bod);
+    if (tweede_)
+        tweede_->Bod(s, speler, bod);
+}
+
+void VerslagPaar::KaartGespeeld(const SpelStaat& s, int speler, int slot)
+{
+    if (eerste_)
+        eerste_->KaartGespeeld(s, speler, slot);
+    if (tweede_)
+        tweede_->KaartGespeeld(s, speler, slot);
+}
+
+void VerslagPaar::SlagGewonnen(const SpelStaat& s, int winnaar)
+{
+    if (eerste_)
+        eerste_->SlagGewonnen(s, winnaar);
+    if (tweede_)
+        tweede_->SlagGewonnen(s, winnaar);
+}
+
+void VerslagPaar::RondeGescoord(const SpelStaat& s)
+{
+    if (eerste_)
+        eerste_->RondeGescoord(s);
+    if (tweede_)
+        tweede_->RondeGescoord(s);
+}
+
+void VerslagPaar::SpelAfgelopen(const SpelStaat& s)
+{
+    if (eerste_)
+        eerste_->SpelAfgelopen(s);
+    if (tweede_)
+        tweede_->SpelAfgelopen(s);
+}
+
+} // namespace wippel

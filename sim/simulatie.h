@@ -1,0 +1,57 @@
+// Whole games headless, one after another on one table: seats 2..4 are the
+// computer players and seat 1 plays through the human's own path with the
+// hint's bid and card. One random sequence runs through all the games of a
+// run, so game i depends only on the seed and i.
+#pragma once
+
+#include "core/opnameweergave.h"
+#include "core/opslag.h"
+#include "core/spel.h"
+#include "core/verslag.h"
+#include "core/willekeur.h"
+#include "score/hiscore.h"
+
+#include <cstdint>
+#include <string>
+
+namespace wippel {
+
+class Simulatie {
+public:
+    Simulatie(uint64_t zaad, const Opties& opties);
+
+    // Plays one whole game and tells `verslag` of it. False when the game
+    // stopped before its end; Fout() then says why.
+    bool SpeelSpel(Verslag* verslag);
+    const std::string& Fout() const { return fout_; }
+
+    const Spel& spel() const { return spel_; }
+
+private:
+    OpnameWeergave view_;
+    HiScoreLijst score_;
+    GeenOpslag opslag_;
+    Willekeur rnd_;
+    Spel spel_;
+    std::string fout_;
+};
+
+// Tells two listeners of everything, the first before the second; either
+// may be absent.
+class VerslagPaar : public Verslag {
+public:
+    VerslagPaar(Verslag* eerste, Verslag* tweede) : eerste_(eerste), tweede_(tweede) {}
+
+    void RondeBegint(const SpelStaat& s) override;
+    void Bod(const SpelStaat& s, int speler, int bod) override;
+    void KaartGespeeld(const SpelStaat& s, int speler, int slot) override;
+    void SlagGewonnen(const SpelStaat& s, int winnaar) override;
+    void RondeGescoord(const SpelStaat& s) override;
+    void SpelAfgelopen(const SpelStaat& s) override;
+
+private:
+    Verslag* eerste_;
+    Verslag* tweede_;
+};
+
+} // namespace wippel
