@@ -7,7 +7,6 @@ namespace wippel {
 Simulatie::Simulatie(uint64_t zaad, const Opties& opties)
     : rnd_(Willekeur::VasteReeks(zaad)), spel_(view_, score_, opslag_, rnd_)
 {
-    view_.opnemen = false;
     // A fixed day: nothing of the run may depend on the date it ran.
     spel_.ZetKlok([] { return Datum{1, 1, 2000}; });
     for (int p = 1; p <= AantalSpelers; ++p)
@@ -23,13 +22,9 @@ bool Simulatie::SpeelSpel(Verslag* verslag)
     const bool heel = SpeelSpelUit(spel_);
     if (!heel) {
         fout_ = "het spel liep vast";
-        if (!view_.fataleFouten.empty())
-            fout_ = view_.fataleFouten.back().empty() ? "een computerspeler brak zijn eigen regels"
-                                                      : view_.fataleFouten.back();
+        if (view_.fataal)
+            fout_ = view_.fataleFout.empty() ? "een computerspeler brak zijn eigen regels" : view_.fataleFout;
     }
-    // The table keeps what it was asked (a highscore name, say) even
-    // without recording; forgetting it each game keeps memory flat.
-    view_.Wis();
     spel_.ZetVerslag(nullptr);
     return heel;
 }

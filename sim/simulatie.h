@@ -4,12 +4,12 @@
 // run, so game i depends only on the seed and i.
 #pragma once
 
-#include "core/opnameweergave.h"
 #include "core/opslag.h"
 #include "core/spel.h"
 #include "core/verslag.h"
 #include "core/willekeur.h"
 #include "score/hiscore.h"
+#include "stilleweergave.h"
 
 #include <cstdint>
 #include <string>
@@ -28,7 +28,7 @@ public:
     const Spel& spel() const { return spel_; }
 
 private:
-    OpnameWeergave view_;
+    StilleWeergave view_;
     HiScoreLijst score_;
     GeenOpslag opslag_;
     Willekeur rnd_;
