@@ -1,0 +1,197 @@
+// The simulator's command line: rule sets with single rules on top, refusals
+// that name the argument and end with status 2, and the summary as JSON.
+#include "sim/argumenten.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+#include <vector>
+
+using namespace wippel;
+
+namespace {
+
+struct Uitkomst {
+    int status = -1;
+    QByteArray uit;
+    QByteArray fout;
+};
+
+Uitkomst Draai(const QStringList& argumenten)
+{
+    QProcess sim;
+    sim.start(WIPPEL_SIM, argumenten);
+    Uitkomst u;
+    if (!sim.waitForFinished(60000) || sim.exitStatus() != QProcess::NormalExit)
+        return u;
+    u.status = sim.exitCode();
+    u.uit = sim.readAllStandardOutput();
+    u.fout = sim.readAllStandardError();
+    return u;
+}
+
+GelezenArgumenten Lees(const QStringList& argumenten)
+{
+    std::vector<std::string> teksten;
+    for (const QString& a : argumenten)
+        teksten.push_back(a.toStdString());
+    const std::vector<std::string_view> views(teksten.begin(), teksten.end());
+    return LeesArgumenten(views);
+}
+
+// The rules as one line: R(ondmaken) I(ntroeven) P S N(ul) G (negatief) A(flopend).
+QString Regels(const Opties& o)
+{
+    return QString("R%1 I%2 P%3 S%4 N%5 G%6 A%7")
+        .arg(o.Rondmaken)
+        .arg(o.IntroevenVerplicht)
+        .arg(o.PuntenPerSlag)
+        .arg(o.StrafpuntenPerSlag)
+        .arg(o.FoutVoorspeldNulPunten)
+        .arg(o.NegatieveScores)
+        .arg(o.Aflopend);
+}
+
+} // namespace
+
+class TstArgumenten : public QObject {
+    Q_OBJECT
+
+private slots:
+    void regels_data()
+    {
+        QTest::addColumn<QStringList>("argumenten");
+        QTest::addColumn<QString>("regels");
+        QTest::newRow("niets: wippel") << QStringList{} << "R1 I0 P1 S3 N1 G0 A0";
+        QTest::newRow("boerenbridge") << QStringList{"--regels", "boerenbridge"} << "R0 I0 P3 S3 N0 G0 A0";
+        QTest::newRow("losse regel na de set")
+            << QStringList{"--regels=boerenbridge", "--rondmaken", "--punten-per-slag", "5"} << "R1 I0 P5 S3 N0 G0 A0";
+        QTest::newRow("losse regel voor de set")
+            << QStringList{"--introeven-verplicht", "--strafpunten-per-slag=0", "--regels", "boerenbridge"}
+            << "R0 I1 P3 S0 N0 G0 A0";
+        QTest::newRow("wippel over losse strafregels")
+            << QStringList{"--fout-strafpunten", "--negatieve-scores", "--aflopend", "--regels", "wippel"}
+            << "R1 I0 P1 S3 N0 G1 A1";
+        QTest::newRow("geen rondmaken, fout nul") << QStringList{"--geen-rondmaken", "--fout-nul-punten"}
+                                                  << "R0 I0 P1 S3 N1 G0 A0";
+    }
+
+    void regels()
+    {
+        QFETCH(QStringList, argumenten);
+        QFETCH(QString, regels);
+        const GelezenArgumenten g = Lees(argumenten);
+        QVERIFY2(g.fout.empty(), g.fout.c_str());
+        QCOMPARE(Regels(g.instellingen.opties), regels);
+    }
+
+    void aantalEnZaad()
+    {
+        const GelezenArgumenten g = Lees({"--games", "1000000000", "--seed", "18446744073709551615", "--json",
+                                          "--transcript", "t.jsonl"});
+        QVERIFY2(g.fout.empty(), g.fout.c_str());
+        QCOMPARE(g.instellingen.spellen, 1000000000LL);
+        QCOMPARE(g.instellingen.zaad, std::numeric_limits<uint64_t>::max());
+        QVERIFY(g.instellingen.json);
+        QCOMPARE(g.instellingen.transcript, std::string("t.jsonl"));
+    }
+
+    void foutGeeftStatusTwee_data()
+    {
+        QTest::addColumn<QStringList>("argumenten");
+        QTest::addColumn<QString>("genoemd");
+        QTest::newRow("onbekend") << QStringList{"--snel"} << "--snel";
+        QTest::newRow("los woord") << QStringList{"100"} << "100";
+        QTest::newRow("games nul") << QStringList{"--games", "0"} << "--games";
+        QTest::newRow("games te groot") << QStringList{"--games", "1000000001"} << "--games";
+        QTest::newRow("games geen getal") << QStringList{"--games", "tien"} << "--games";
+        QTest::newRow("games half getal") << QStringList{"--games", "10x"} << "--games";
+        QTest::newRow("games zonder waarde") << QStringList{"--games"} << "--games";
+        QTest::newRow("seed negatief") << QStringList{"--seed", "-1"} << "--seed";
+        QTest::newRow("seed te groot") << QStringList{"--seed", "18446744073709551616"} << "--seed";
+        QTest::newRow("regels onbekend") << QStringList{"--regels", "klaverjassen"} << "--regels";
+        QTest::newRow("punten 10") << QStringList{"--punten-per-slag", "10"} << "--punten-per-slag";
+        QTest::newRow("straf leeg") << QStringList{"--strafpunten-per-slag="} << "--strafpunten-per-slag";
+        QTest::newRow("rondmaken beide") << QStringList{"--rondmaken", "--geen-rondmaken"} << "--geen-rondmaken";
+        QTest::newRow("fout beide") << QStringList{"--fout-strafpunten", "--fout-nul-punten"} << "--fout-nul-punten";
+        QTest::newRow("vlag met waarde") << QStringList{"--json=ja"} << "--json";
+        QTest::newRow("transcript leeg") << QStringList{"--transcript="} << "--transcript";
+        QTest::newRow("transcript onschrijfbaar") << QStringList{"--transcript", "/geen/map/t.jsonl"}
+                                                  << "--transcript";
+    }
+
+    void foutGeeftStatusTwee()
+    {
+        QFETCH(QStringList, argumenten);
+        QFETCH(QString, genoemd);
+        const Uitkomst u = Draai(argumenten << "--games" << "1");
+        QCOMPARE(u.status, 2);
+        QVERIFY2(u.fout.contains(genoemd.toUtf8()), u.fout.constData());
+        QVERIFY(u.uit.isEmpty());
+    }
+
+    void hulpNoemtElkeOptie()
+    {
+        const Uitkomst u = Draai({"--help"});
+        QCOMPARE(u.status, 0);
+        for (const char* optie : {"--games", "--seed", "--regels", "--rondmaken", "--geen-rondmaken",
+                                  "--introeven-verplicht", "--punten-per-slag", "--strafpunten-per-slag",
+                                  "--fout-nul-punten", "--fout-strafpunten", "--negatieve-scores", "--aflopend",
+                                  "--transcript", "--json", "--help"})
+            QVERIFY2(u.uit.contains(optie), optie);
+    }
+
+    void samenvattingAlsJson()
+    {
+        const Uitkomst u = Draai({"--games", "30", "--seed", "5", "--json", "--regels", "boerenbridge"});
+        QCOMPARE(u.status, 0);
+        // Not a terminal: no progress line.
+        QVERIFY(u.fout.isEmpty());
+        QJsonParseError parse{};
+        const QJsonObject j = QJsonDocument::fromJson(u.uit, &parse).object();
+        QCOMPARE(parse.error, QJsonParseError::NoError);
+        QCOMPARE(j["spellen"].toInt(), 30);
+        QCOMPARE(j["seed"].toInt(), 5);
+        QCOMPARE(j["spelType"].toString(), QString("Boerenbridge"));
+        QVERIFY(j["seconden"].toDouble(-1) >= 0);
+        const QJsonArray spelers = j["spelers"].toArray();
+        QCOMPARE(spelers.size(), 4);
+        double gewonnen = 0;
+        double plaatsen = 0;
+        for (int p = 0; p < 4; ++p) {
+            const QJsonObject s = spelers[p].toObject();
+            QCOMPARE(s["speler"].toInt(), p + 1);
+            const double gemiddeld = s["gemiddeldTotaal"].toDouble();
+            const QJsonArray interval = s["interval95"].toArray();
+            QCOMPARE(interval.size(), 2);
+            QVERIFY(interval[0].toDouble() < gemiddeld && gemiddeld < interval[1].toDouble());
+            QVERIFY(s["standaardafwijking"].toDouble() > 0);
+            QVERIFY(s["goedVoorspeld"].toDouble() > 0 && s["goedVoorspeld"].toDouble() < 1);
+            gewonnen += s["gewonnen"].toDouble();
+            plaatsen += s["gemiddeldePlaats"].toDouble();
+        }
+        // Shared first places count for each: at least one winner a game.
+        QVERIFY(gewonnen >= 1 - 1e-9);
+        // Places 1..4, or fewer when tied: they never add up to more than 10.
+        QVERIFY(plaatsen <= 10 + 1e-9 && plaatsen >= 4);
+    }
+
+    void samenvattingAlsTabel()
+    {
+        const Uitkomst u = Draai({"--games", "3"});
+        QCOMPARE(u.status, 0);
+        const QList<QByteArray> regels = u.uit.split('\n');
+        for (const char* naam : {"1 Speler", "2 Henk", "3 Truus", "4 Kees"}) {
+            const bool gevonden =
+                std::any_of(regels.begin(), regels.end(), [&](const QByteArray& r) { return r.startsWith(naam); });
+            QVERIFY2(gevonden, naam);
+        }
+        QVERIFY(u.uit.contains("3 spellen Wippel, zaad 1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstArgumenten)
+#include "tst_argumenten.moc"
