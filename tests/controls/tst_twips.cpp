@@ -1,0 +1,43 @@
+// Twips to pixels: the table and the controls place everything through it,
+// so a wrong rounding shifts whole rows by a pixel.
+#include "controls/twips.h"
+
+#include <QTest>
+
+using namespace wippel;
+
+class TstTwips : public QObject {
+    Q_OBJECT
+
+private slots:
+    void naarPixels_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+
+        QTest::newRow("nul") << 0 << 0;
+        QTest::newRow("handvat") << 255 << 17;
+        QTest::newRow("statusbalk") << 7095 << 473;
+        QTest::newRow("net onder een half") << 7 << 0;
+        QTest::newRow("net boven een half") << 8 << 1;
+        QTest::newRow("negatief, onder een half") << -7 << 0;
+        QTest::newRow("negatief, boven een half") << -8 << -1;
+        QTest::newRow("negatief, hele pixels") << -240 << -16;
+    }
+
+    void naarPixels()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(TwipsNaarPixels(twips), pixels);
+    }
+
+    void heenEnWeer()
+    {
+        for (int pixels = -50; pixels <= 50; ++pixels)
+            QCOMPARE(TwipsNaarPixels(PixelsNaarTwips(pixels)), pixels);
+    }
+};
+
+QTEST_MAIN(TstTwips)
+#include "tst_twips.moc"
