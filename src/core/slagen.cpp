@@ -57,8 +57,6 @@ void Spel::KaartLeggen(int k)
     speler.Kaart[k] = GeenKaart;
     Plaats(kaart) = OpTafelNu;
     --speler.KaartenInHand;
-    if (verslag_)
-        verslag_->KaartGespeeld(*this, p, k);
 
     const int gevraagd = GevraagdeKleur();
     if (kaart.Kleur != gevraagd) {
@@ -72,6 +70,8 @@ void Spel::KaartLeggen(int k)
     } else if (HoogsteKaart(OpTafel[SlagWinnaar], kaart, Troef) == 2) {
         SlagWinnaar = static_cast<int16_t>(p);
     }
+    if (verslag_)
+        verslag_->KaartGespeeld(*this, p, k);
 
     if (opties.Spelsnelheid <= 1)
         Wacht((6 - opties.Spelsnelheid) / 5.0f);
