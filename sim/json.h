@@ -17,7 +17,7 @@ void Getal(std::string& uit, Geheel n)
 {
     char tekst[24];
     const auto eind = std::to_chars(tekst, tekst + sizeof tekst, n).ptr;
-    uit.append(tekst, eind);
+    uit.append(tekst, static_cast<std::size_t>(eind - tekst));
 }
 
 // Nine significant digits: enough to read a float back exactly.
@@ -25,7 +25,7 @@ inline void Negen(std::string& uit, double x)
 {
     char tekst[32];
     const auto eind = std::to_chars(tekst, tekst + sizeof tekst, x, std::chars_format::general, 9).ptr;
-    uit.append(tekst, eind);
+    uit.append(tekst, static_cast<std::size_t>(eind - tekst));
 }
 
 // The shortest text that reads back as the same double.
@@ -33,7 +33,7 @@ inline void Reeel(std::string& uit, double x)
 {
     char tekst[32];
     const auto eind = std::to_chars(tekst, tekst + sizeof tekst, x).ptr;
-    uit.append(tekst, eind);
+    uit.append(tekst, static_cast<std::size_t>(eind - tekst));
 }
 
 inline void Waarheid(std::string& uit, bool b)
