@@ -1,5 +1,7 @@
 #include "argumenten.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -57,6 +59,34 @@ std::string Zet(std::optional<bool>& plek, bool waarde, std::string_view naam, s
     return {};
 }
 
+constexpr std::array<std::string_view, 10> Vlaggen = {
+    "--rondmaken",         "--geen-rondmaken",   "--introeven-verplicht", "--fout-nul-punten", "--fout-strafpunten",
+    "--negatieve-scores", "--aflopend",         "--json",                "--help",            "-h"};
+
+// One of the options without a value; returns why not, or nothing.
+std::string ZetVlag(std::string_view naam, LosseRegels& los, SimInstellingen& ins)
+{
+    if (naam == "--rondmaken")
+        return Zet(los.rondmaken, true, naam, "--geen-rondmaken");
+    if (naam == "--geen-rondmaken")
+        return Zet(los.rondmaken, false, naam, "--rondmaken");
+    if (naam == "--fout-nul-punten")
+        return Zet(los.foutNulPunten, true, naam, "--fout-strafpunten");
+    if (naam == "--fout-strafpunten")
+        return Zet(los.foutNulPunten, false, naam, "--fout-nul-punten");
+    if (naam == "--introeven-verplicht")
+        los.introevenVerplicht = true;
+    else if (naam == "--negatieve-scores")
+        los.negatieveScores = true;
+    else if (naam == "--aflopend")
+        los.aflopend = true;
+    else if (naam == "--json")
+        ins.json = true;
+    else
+        ins.hulp = true;
+    return {};
+}
+
 } // namespace
 
 GelezenArgumenten LeesArgumenten(std::span<const std::string_view> argumenten)
@@ -81,11 +111,6 @@ GelezenArgumenten LeesArgumenten(std::span<const std::string_view> argumenten)
                 return argumenten[++i];
             uit.fout = std::string(naam) + " verwacht een waarde";
             return std::nullopt;
-        };
-        auto geenWaarde = [&] {
-            if (waarde)
-                uit.fout = std::string(naam) + " neemt geen waarde";
-            return !waarde;
         };
         // A whole number in [laagste, hoogste]; `soort` says what is wanted.
         auto getal = [&]<typename Geheel>(Geheel laagste, Geheel hoogste, const char* soort) {
@@ -122,28 +147,12 @@ GelezenArgumenten LeesArgumenten(std::span<const std::string_view> argumenten)
             los.puntenPerSlag = getal(0, 9, "getal");
         } else if (naam == "--strafpunten-per-slag") {
             los.strafpuntenPerSlag = getal(0, 9, "getal");
-        } else if (!geenWaarde()) {
-            // The option took a value it does not accept; the message is set.
-        } else if (naam == "--rondmaken") {
-            uit.fout = Zet(los.rondmaken, true, naam, "--geen-rondmaken");
-        } else if (naam == "--geen-rondmaken") {
-            uit.fout = Zet(los.rondmaken, false, naam, "--rondmaken");
-        } else if (naam == "--introeven-verplicht") {
-            los.introevenVerplicht = true;
-        } else if (naam == "--fout-nul-punten") {
-            uit.fout = Zet(los.foutNulPunten, true, naam, "--fout-strafpunten");
-        } else if (naam == "--fout-strafpunten") {
-            uit.fout = Zet(los.foutNulPunten, false, naam, "--fout-nul-punten");
-        } else if (naam == "--negatieve-scores") {
-            los.negatieveScores = true;
-        } else if (naam == "--aflopend") {
-            los.aflopend = true;
-        } else if (naam == "--json") {
-            ins.json = true;
-        } else if (naam == "--help" || naam == "-h") {
-            ins.hulp = true;
-        } else {
+        } else if (std::find(Vlaggen.begin(), Vlaggen.end(), naam) == Vlaggen.end()) {
             uit.fout = "onbekend argument '" + std::string(naam) + "'";
+        } else if (waarde) {
+            uit.fout = std::string(naam) + " neemt geen waarde";
+        } else {
+            uit.fout = ZetVlag(naam, los, ins);
         }
     }
     if (!uit.fout.empty())
