@@ -165,8 +165,9 @@ bool Plaatjes::IsLeesbareAchterkant(const QString& pad)
 {
     if (!QFileInfo(pad).isFile())
         return false;
+    // The header alone can lie (a cut-off file): only a read proves it.
     QImageReader lezer(pad);
-    return lezer.canRead();
+    return !lezer.read().isNull();
 }
 
 QPixmap Plaatjes::AchterkantUitBestand(const QString& pad, QSize grootte, qreal ratio)
