@@ -137,16 +137,26 @@ void Paneel(QPainter& p)
     p.drawText(paneel.adjusted(0, 0, -3, -2), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Wippel"));
 }
 
+// Small red and blue squares standing on their points, parted by fine
+// white lines.
 void Ruitjes(QPainter& p)
 {
     p.fillRect(AchterkantVeld, Qt::white);
-    const qreal stap = 3.2;
-    p.setPen(QPen(QColor(210, 20, 30), 1.0));
-    for (qreal x = -100; x < 100; x += stap)
-        p.drawLine(QPointF(x, 0), QPointF(x + 100, 100));
-    p.setPen(QPen(QColor(20, 40, 190), 1.0));
-    for (qreal x = 0; x < 200; x += stap)
-        p.drawLine(QPointF(x, 0), QPointF(x - 100, 100));
+    p.save();
+    p.translate(AchterkantVeld.center());
+    p.rotate(45);
+    const qreal cel = 4.2;
+    const int n = 15;
+    QPainterPath rood, blauw;
+    for (int i = -n; i < n; ++i)
+        for (int j = -n; j < n; ++j)
+            ((i + j) % 2 ? rood : blauw).addRect(QRectF(i * cel + 0.35, j * cel + 0.35, cel - 0.7, cel - 0.7));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(205, 25, 35));
+    p.drawPath(rood);
+    p.setBrush(QColor(25, 50, 180));
+    p.drawPath(blauw);
+    p.restore();
 }
 
 // Four colours in turn, each strand over one and under the next.

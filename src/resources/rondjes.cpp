@@ -50,7 +50,7 @@ void TekenRondje(QPainter& p, int nummer)
         break;
     }
     case 404:
-        p.setPen(QPen(QColor(150, 150, 150), 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(160, 160, 160), 2.0, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(3, 3), QPointF(9, 9));
         p.drawLine(QPointF(9, 3), QPointF(3, 9));
         break;

@@ -17,9 +17,11 @@ const QColor Lijn(60, 30, 20);
 
 void Achtergrond(QPainter& p)
 {
-    QRadialGradient gloed(QPointF(50, 45), 70);
-    gloed.setColorAt(0, QColor(30, 160, 30));
-    gloed.setColorAt(1, QColor(0, 112, 0));
+    // Lighter behind her head, table green at the edge so she sits in the
+    // table rather than on a tile.
+    QRadialGradient gloed(QPointF(50, 45), 68);
+    gloed.setColorAt(0, QColor(50, 170, 50));
+    gloed.setColorAt(1, QColor(0, 128, 0));
     p.fillRect(QRectF(0, 0, 100, 100), gloed);
 }
 
@@ -140,13 +142,15 @@ void OpenOog(QPainter& p, qreal x, QPointF kijk, bool links)
     p.setPen(QPen(Lijn, 1.2));
     p.setBrush(Qt::white);
     p.drawEllipse(midden, 6, 7);
-    const QPointF iris = midden + QPointF(kijk.x() * 2.4, kijk.y() * 2.0 + 0.8);
+    const QPointF iris = midden + QPointF(kijk.x() * 1.9, kijk.y() * 2.0 + 0.8);
     p.setPen(Qt::NoPen);
     QRadialGradient kleur(iris, 4.6);
     kleur.setColorAt(0, QColor(90, 170, 90));
     kleur.setColorAt(1, QColor(30, 100, 50));
     p.setBrush(kleur);
+    p.setPen(QPen(QColor(20, 60, 30), 0.8));
     p.drawEllipse(iris, 4.4, 4.8);
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(15, 15, 15));
     p.drawEllipse(iris, 2.2, 2.4);
     p.setBrush(Qt::white);
@@ -226,6 +230,10 @@ void TekenVlinda(QPainter& p, int pose)
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(0.38, 0.38);
     Achtergrond(p);
+    // A little closer than the whole bust: at 38 pixels the face counts.
+    p.translate(50, 58);
+    p.scale(1.1, 1.1);
+    p.translate(-50, -58);
     HaarAchter(p);
     Lijf(p);
     Gezicht(p);
@@ -233,36 +241,30 @@ void TekenVlinda(QPainter& p, int pose)
     Vlinder(p);
 
     const auto stand = static_cast<VlindaPose>(pose);
+    QPointF kijk(0, 0);
+    if (stand == VlindaPose::KijktLinks)
+        kijk = QPointF(-1, 0.1);
+    else if (stand == VlindaPose::KijktRechts)
+        kijk = QPointF(1, -0.5);
+    // Eyes, nose and mouth move a little with the look: she turns her head.
+    p.translate(kijk.x() * 2.2, kijk.y() * 1.2);
     const qreal links = 39, rechts = 61;
-    Wenkbrauw(p, links, true, stand == VlindaPose::Knipoog ? 0 : 0);
-    Wenkbrauw(p, rechts, false, stand == VlindaPose::Knipoog ? 3 : 0);
-    switch (stand) {
-    case VlindaPose::KijktLinks:
-        OpenOog(p, links, QPointF(-1, 0), true);
-        OpenOog(p, rechts, QPointF(-1, 0), false);
-        break;
-    case VlindaPose::KijktRechts:
-        OpenOog(p, links, QPointF(1, -0.4), true);
-        OpenOog(p, rechts, QPointF(1, -0.4), false);
-        break;
-    case VlindaPose::OgenDicht:
+    const bool knipoog = stand == VlindaPose::Knipoog;
+    Wenkbrauw(p, links, true, 0);
+    Wenkbrauw(p, rechts, false, knipoog ? 3 : 0);
+    if (stand == VlindaPose::OgenDicht || knipoog)
         DichtOog(p, links, true);
+    else
+        OpenOog(p, links, kijk, true);
+    if (stand == VlindaPose::OgenDicht)
         DichtOog(p, rechts, false);
-        break;
-    case VlindaPose::Knipoog:
-        DichtOog(p, links, true);
-        OpenOog(p, rechts, QPointF(0, 0), false);
-        break;
-    case VlindaPose::Praat:
-        OpenOog(p, links, QPointF(0, 0), true);
-        OpenOog(p, rechts, QPointF(0, 0), false);
-        break;
-    }
+    else
+        OpenOog(p, rechts, kijk, false);
     Neus(p);
     if (stand == VlindaPose::Praat)
         OpenMond(p);
     else
-        Lach(p, stand == VlindaPose::Knipoog ? 9 : 7);
+        Lach(p, knipoog ? 9 : 7);
     p.restore();
 }
 
