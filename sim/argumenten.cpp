@@ -1,3 +1,4 @@
+// Reading the command line: numbers in range, a rule set, single rules.
 #include "argumenten.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Strings and the rule options as JSON.
 #include "json.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Playing whole games one after another on one silent table.
 #include "simulatie.h"
 
 #include "core/automaat.h"

@@ -1,3 +1,4 @@
+// Running means and spreads, Student's t, and the figures per seat.
 #include "statistiek.h"
 
 #include <cmath>

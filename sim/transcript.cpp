@@ -1,3 +1,4 @@
+// Writing each event of a game as one JSON line.
 #include "transcript.h"
 
 #include "core/spelstaat.h"

@@ -1,3 +1,4 @@
+// The summary of a run as a table or as JSON.
 #include "uitvoer.h"
 
 #include "core/spel.h"
@@ -23,9 +24,9 @@ std::string SamenvattingTekst(const Samenvatting& s)
     std::string uit;
     char regel[256];
 
-    std::snprintf(regel, sizeof regel, "%lld spellen %s, zaad %llu\n",
-                  static_cast<long long>(s.statistiek->Spellen()), BepaalSpelType(o).tekst.c_str(),
-                  static_cast<unsigned long long>(ins.zaad));
+    const long long spellen = s.statistiek->Spellen();
+    std::snprintf(regel, sizeof regel, "%lld %s %s, zaad %llu\n", spellen, spellen == 1 ? "spel" : "spellen",
+                  BepaalSpelType(o).tekst.c_str(), static_cast<unsigned long long>(ins.zaad));
     uit += regel;
     const std::string fout = o.FoutVoorspeldNulPunten
                                  ? "0 punten"

@@ -179,6 +179,15 @@ private slots:
         QVERIFY(plaatsen <= 10 + 1e-9 && plaatsen >= 4);
     }
 
+    void eenSpelHeeftGeenInterval()
+    {
+        const Uitkomst u = Draai({"--games", "1", "--json"});
+        QCOMPARE(u.status, 0);
+        const QJsonObject speler = QJsonDocument::fromJson(u.uit).object()["spelers"].toArray()[0].toObject();
+        QVERIFY(speler["interval95"].isNull());
+        QCOMPARE(speler["standaardafwijking"].toDouble(-1), 0.0);
+    }
+
     void samenvattingAlsTabel()
     {
         const Uitkomst u = Draai({"--games", "3"});
