@@ -1,0 +1,23 @@
+#include "meldingen.h"
+
+#include <QPushButton>
+
+namespace wippel {
+
+bool VraagJaNee(QWidget* ouder, const QString& titel, const QString& tekst, QMessageBox::Icon icoon)
+{
+    QMessageBox box(icoon, titel, tekst, QMessageBox::Yes | QMessageBox::No, ouder);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nee"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void Waarschuw(QWidget* ouder, const QString& titel, const QString& tekst)
+{
+    QMessageBox box(QMessageBox::Warning, titel, tekst, QMessageBox::Ok, ouder);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.exec();
+}
+
+} // namespace wippel

@@ -1,0 +1,181 @@
+#include "scoreblok.h"
+
+#include "hiscore.h"
+#include "lettertypen.h"
+#include "meldingen.h"
+
+#include "core/spelstaat.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace wippel {
+
+namespace {
+
+const QString TitelNaarHighscore = QStringLiteral("Toon &highscore");
+const QString TitelNaarScoreblok = QStringLiteral("Toon score&blok");
+
+} // namespace
+
+ScoreBlok::ScoreBlok(const SpelStaat& staat, const HiScoreLijst& lijst, QWidget* parent)
+    : QWidget(parent), m_staat(staat), m_lijst(lijst)
+{
+    setFont(SchreefloosLetter(8.25));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    BouwMenus();
+}
+
+QSize ScoreBlok::sizeHint() const
+{
+    return {Breedte, 400};
+}
+
+void ScoreBlok::ToonScore()
+{
+    const QFontMetrics maat(font());
+    m_tekening = TekenScoreblok(m_staat, m_toonVoorspelling, height(),
+                                [&maat](const QString& tekst) { return maat.horizontalAdvance(tekst); });
+    setToolTip(QStringLiteral("Scoreblok"));
+    emit ScoreblokMenuTitel(TitelNaarHighscore);
+    update();
+}
+
+void ScoreBlok::Update()
+{
+    if (Modus() == ModusScoreblok)
+        ToonScore();
+}
+
+void ScoreBlok::ToonHiScore()
+{
+    m_tekening = TekenHiScore(m_lijst);
+    setToolTip(QStringLiteral("Highscore"));
+    emit ScoreblokMenuTitel(TitelNaarScoreblok);
+    update();
+}
+
+void ScoreBlok::ScoreblokMenuKlik()
+{
+    // The caption names the other view; before any drawing it reads
+    // "Toon &highscore".
+    if (Modus() == ModusHighscore)
+        ToonScore();
+    else
+        ToonHiScore();
+}
+
+void ScoreBlok::ZetMenuActies(const ScoreMenuActies& acties)
+{
+    m_acties = acties;
+    BouwMenus();
+}
+
+void ScoreBlok::BouwMenus()
+{
+    if (!m_menuScoreblok) {
+        m_menuScoreblok = new QMenu(QStringLiteral("Scoreblok"), this);
+        m_menuHighscore = new QMenu(QStringLiteral("Highscore"), this);
+        m_naarHighscore = new QAction(TitelNaarHighscore, this);
+        // Shown in the menu as in the main menu; the main menu's item
+        // handles the key itself.
+        m_naarHighscore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+        m_naarHighscore->setShortcutContext(Qt::WidgetShortcut);
+        m_naarScoreblok = new QAction(QStringLiteral("Toon &scoreblok"), this);
+        connect(m_naarHighscore, &QAction::triggered, this, &ScoreBlok::ToonHiScore);
+        connect(m_naarScoreblok, &QAction::triggered, this, &ScoreBlok::ToonScore);
+    }
+
+    // Separators that end up next to each other or at an end fold away.
+    m_menuScoreblok->clear();
+    m_menuScoreblok->addAction(m_naarHighscore);
+    m_menuScoreblok->addSeparator();
+    if (m_acties.tussenstand)
+        m_menuScoreblok->addAction(m_acties.tussenstand);
+
+    m_menuHighscore->clear();
+    m_menuHighscore->addAction(m_naarScoreblok);
+    m_menuHighscore->addSeparator();
+    if (m_acties.afdrukken)
+        m_menuHighscore->addAction(m_acties.afdrukken);
+    if (m_acties.wissen)
+        m_menuHighscore->addAction(m_acties.wissen);
+    m_menuHighscore->addSeparator();
+    if (m_acties.computersInHighscore)
+        m_menuHighscore->addAction(m_acties.computersInHighscore);
+}
+
+QMenu* ScoreBlok::PassendMenu() const
+{
+    return Modus() == ModusHighscore ? m_menuHighscore : m_menuScoreblok;
+}
+
+void ScoreBlok::ToonPupupMenu()
+{
+    PassendMenu()->popup(QCursor::pos());
+}
+
+void ScoreBlok::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(TafelGroen));
+
+    for (const ScoreLijn& lijn : m_tekening.lijnen)
+        p.fillRect(lijn.rechthoek, QColor(lijn.kleur));
+
+    const QFont gewoon = font();
+    for (const ScoreTekst& tekst : m_tekening.teksten) {
+        QFont f = gewoon;
+        f.setBold(tekst.vet);
+        f.setStrikeOut(tekst.doorgestreept);
+        p.setFont(f);
+        const int basis = tekst.plek.y() + QFontMetrics(f).ascent();
+        p.setPen(QColor(Zwart));
+        p.drawText(tekst.plek.x() + 1, basis + 1, tekst.tekst);
+        p.setPen(QColor(tekst.kleur));
+        p.drawText(tekst.plek.x(), basis, tekst.tekst);
+    }
+
+    // The frame belongs to the box, not to the drawing: it stays on top.
+    for (const ScoreLijn& lijn : ScoreKader(width(), height()))
+        p.fillRect(lijn.rechthoek, QColor(lijn.kleur));
+}
+
+void ScoreBlok::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Update();
+}
+
+void ScoreBlok::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton && rect().contains(event->position().toPoint()))
+        ToonPupupMenu();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void ScoreBlok::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The mouse opens the menu on release; only the keyboard comes here.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        ToonPupupMenu();
+}
+
+bool MenuHighscoreWissen(QWidget* ouder, HiScoreLijst& lijst, const std::string& pad, ScoreBlok& blok,
+                         const Datum& vandaag)
+{
+    if (!VraagJaNee(ouder, QStringLiteral("Highscore wissen"),
+                    QStringLiteral("Weet je zeker dat je de highscore wilt wissen?")))
+        return false;
+    const bool gewist = lijst.HighscoreWissen(pad, vandaag);
+    blok.ToonHiScore();
+    if (!gewist)
+        Waarschuw(ouder, QStringLiteral("Highscore wissen"),
+                  QStringLiteral("Het bestand %1 kon niet worden verwijderd.").arg(QString::fromStdString(pad)));
+    return gewist;
+}
+
+} // namespace wippel

@@ -1,0 +1,104 @@
+// ScoreBlok: the picture box in the right column of the table that shows
+// either the score sheet of the current game or the highscore list, with
+// its two context menus and the menu command that clears the list.
+//
+// What the main window does with the score widgets:
+// - Create `ScoreBlok(spel, hiscore, this)` (spel is the game state, hiscore
+//   the HiScoreLijst) and place it at left = W − 2655 − 120 twips, top 120,
+//   width ScoreBlok::Breedte pixels, height = H − height of the trump frame
+//   − 240 twips. A resize redraws it by itself.
+// - Forward the table's calls: ToonScore(), ToonVoorspelling(bool),
+//   ToonHiScore(); connect ScoreblokMenuTitel to the text of `mnuScoreblok`
+//   and let that item (Ctrl+T) call ScoreblokMenuKlik(). "Toon &tussenstand"
+//   inverts Optellen, sets both check marks and calls Update().
+// - ZetMenuActies() with the window's actions for the context menus; the
+//   menus pop up by themselves on a right click.
+// - "Highscore &wissen..." calls MenuHighscoreWissen (below);
+//   "Highscore &afdrukken" calls MenuAfdrukken (afdrukken.h).
+// - Create a Podium (podium.h) with the same rectangle as the playing area.
+#pragma once
+
+#include "core/datum.h"
+#include "scoretekening.h"
+
+#include <QWidget>
+
+#include <string>
+
+class QAction;
+class QMenu;
+
+namespace wippel {
+
+class HiScoreLijst;
+struct SpelStaat;
+
+// The window's actions that the context menus share with the main menu;
+// a missing one is left out.
+struct ScoreMenuActies {
+    QAction* tussenstand = nullptr;          // "Toon &tussenstand"
+    QAction* afdrukken = nullptr;            // "Highscore &afdrukken"
+    QAction* wissen = nullptr;               // "Highscore &wissen..."
+    QAction* computersInHighscore = nullptr; // "&Computers in highscore aan"
+};
+
+class ScoreBlok : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int Breedte = ScoreBlokBreedte;
+
+    ScoreBlok(const SpelStaat& staat, const HiScoreLijst& lijst, QWidget* parent = nullptr);
+
+    // Draws the score sheet of the current game.
+    void ToonScore();
+    // Redraws the score sheet, but leaves a highscore list as it is.
+    void Update();
+    void ToonHiScore();
+    // The current round's row shows the bids instead of the results.
+    void ToonVoorspelling(bool aan) { m_toonVoorspelling = aan; }
+    bool ToontVoorspelling() const { return m_toonVoorspelling; }
+    int Modus() const { return m_tekening.modus; }
+
+    // The main menu's item `mnuScoreblok`: the other view than the one shown.
+    void ScoreblokMenuKlik();
+
+    void ZetMenuActies(const ScoreMenuActies& acties);
+    // Pops up the context menu of the view on screen at the mouse.
+    void ToonPupupMenu();
+    // That menu: "Highscore" over the list, "Scoreblok" otherwise.
+    QMenu* PassendMenu() const;
+
+    const ScoreTekening& Tekening() const { return m_tekening; }
+    QSize sizeHint() const override;
+
+signals:
+    // The caption `mnuScoreblok` gets: the view it would switch to.
+    void ScoreblokMenuTitel(const QString& titel);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void BouwMenus();
+
+    const SpelStaat& m_staat;
+    const HiScoreLijst& m_lijst;
+    bool m_toonVoorspelling = false;
+    ScoreTekening m_tekening;
+    ScoreMenuActies m_acties;
+    QMenu* m_menuScoreblok = nullptr;
+    QMenu* m_menuHighscore = nullptr;
+    QAction* m_naarHighscore = nullptr;
+    QAction* m_naarScoreblok = nullptr;
+};
+
+// "Highscore &wissen...": asks first; on "Ja" the file goes, the list
+// becomes the default one and is shown. True when the list was cleared.
+bool MenuHighscoreWissen(QWidget* ouder, HiScoreLijst& lijst, const std::string& pad, ScoreBlok& blok,
+                         const Datum& vandaag = Datum::Vandaag());
+
+} // namespace wippel

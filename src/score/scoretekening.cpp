@@ -1,0 +1,133 @@
+#include "scoretekening.h"
+
+#include "hiscore.h"
+
+#include <algorithm>
+
+namespace wippel {
+
+QString CelTekst(const QString& tekst)
+{
+    if (tekst.size() > 3)
+        return tekst;
+    return tekst.rightJustified(3, QLatin1Char(' ')) + QLatin1Char(' ');
+}
+
+int CelX(int kolom, int breedte)
+{
+    return kolom == 0 ? 1 : 40 * kolom - breedte;
+}
+
+int RijY(int rij, int hoogte)
+{
+    if (rij == NamenRij)
+        return 0;
+    if (rij == TotalenRij)
+        return hoogte - 15;
+    return RondAf(rij * (hoogte - 40) / 19.0 + 6);
+}
+
+ScoreTekst SchrijfCel(const QString& tekst, int rij, int kolom, QRgb kleur, bool doorgestreept, int hoogte,
+                      const TekstBreedte& breedte)
+{
+    ScoreTekst cel;
+    cel.tekst = kolom == 0 ? tekst : CelTekst(tekst);
+    cel.plek = QPoint(CelX(kolom, kolom == 0 ? 0 : breedte(cel.tekst)), RijY(rij, hoogte));
+    cel.kleur = kleur;
+    cel.doorgestreept = doorgestreept;
+    return cel;
+}
+
+bool TotalenZichtbaar(const SpelStaat& s)
+{
+    const bool afgelopen = s.RondeNr >= s.AantalRondes && s.Spelers[1].KaartenInHand == 0;
+    return s.opties.Optellen || afgelopen;
+}
+
+QRgb NaamKleur(const SpelStaat& s, int speler, bool toonVoorspelling)
+{
+    // Without running totals the leader is only made known at the end.
+    const bool afgelopen = s.RondeNr >= s.AantalRondes && !toonVoorspelling;
+    const bool wit = s.Spelers[speler].Rang == 1 && (s.opties.Optellen || afgelopen);
+    return wit ? Wit : FelGroen;
+}
+
+ScoreTekening TekenScoreblok(const SpelStaat& s, bool toonVoorspelling, int hoogte, const TekstBreedte& breedte)
+{
+    ScoreTekening t;
+    t.modus = ModusScoreblok;
+    const int w = ScoreBlokBreedte;
+    t.lijnen.push_back({QRect(0, 16, w, 1), Zwart});
+    t.lijnen.push_back({QRect(16, 16, 1, std::max(0, hoogte - 32)), Zwart});
+    t.lijnen.push_back({QRect(0, hoogte - 16, w, 1), Zwart});
+
+    for (int r = 1; r <= s.AantalRondes && r <= MaxRondes; ++r) {
+        const int kaarten = s.KaartenPerRonde[r];
+        const QString tekst = kaarten == 10 ? QStringLiteral("10") : QStringLiteral(" %1").arg(kaarten);
+        t.teksten.push_back(SchrijfCel(tekst, r, 0, FelGroen, false, hoogte, breedte));
+    }
+
+    const int breedte10 = breedte(QStringLiteral("10"));
+    for (int p = 1; p <= AantalSpelers; ++p) {
+        const Speler& speler = s.Spelers[p];
+        const QRgb kleur = NaamKleur(s, p, toonVoorspelling);
+
+        // Centred above the column; long names may overlap their neighbours.
+        ScoreTekst naam;
+        naam.tekst = QString::fromStdString(speler.Naam);
+        naam.plek = QPoint(RondAf((40.0 * p - 15) - breedte(naam.tekst) / 2.0 + breedte10 / 2.0), 1);
+        naam.kleur = kleur;
+        t.teksten.push_back(naam);
+
+        if (TotalenZichtbaar(s))
+            t.teksten.push_back(
+                SchrijfCel(QString::number(speler.Totaal), TotalenRij, p, kleur, false, hoogte, breedte));
+
+        for (int r = 1; r <= s.RondeNr && r <= MaxRondes; ++r) {
+            if (r == s.RondeNr && toonVoorspelling) {
+                if (speler.Voorspelling >= 0)
+                    t.teksten.push_back(
+                        SchrijfCel(QString::number(speler.Voorspelling), r, p, Geel, false, hoogte, breedte));
+            } else {
+                t.teksten.push_back(SchrijfCel(QString::number(speler.Score[r]), r, p, FelGroen,
+                                               speler.Doorgestreept[r], hoogte, breedte));
+            }
+        }
+    }
+    return t;
+}
+
+ScoreTekening TekenHiScore(const HiScoreLijst& lijst)
+{
+    ScoreTekening t;
+    t.modus = ModusHighscore;
+    ScoreTekst titel;
+    titel.tekst = QStringLiteral("Highscore");
+    titel.plek = QPoint(4, 5);
+    titel.vet = true;
+    t.teksten.push_back(titel);
+
+    for (int i = 1; i <= HiScoreGrootte; ++i) {
+        const HiScoreRegel& regel = lijst.HiScore[i];
+        const QRgb kleur = regel.SpelerNr >= 1 ? Wit : FelGroen;
+        const int y = 16 * i + 5;
+        t.teksten.push_back({QString::number(i), QPoint(4, y), kleur});
+        t.teksten.push_back({QString::fromStdString(regel.Naam), QPoint(22, y), kleur});
+        t.teksten.push_back({QString::fromStdString(regel.Datum), QPoint(105, y), kleur});
+        t.teksten.push_back({QString::number(regel.Punten), QPoint(139, y), kleur});
+    }
+    return t;
+}
+
+std::vector<ScoreLijn> ScoreKader(int breedte, int hoogte)
+{
+    const int onder = hoogte - 1;
+    return {
+        {QRect(0, 0, breedte, 1), Zwart},
+        {QRect(0, 0, 1, hoogte), Zwart},
+        {QRect(breedte - 1, 0, 1, hoogte), FelGroen},
+        {QRect(0, onder, breedte, 1), FelGroen},
+    };
+}
+
+} // namespace wippel

@@ -1,0 +1,86 @@
+// What the scoreblock and the highscore list on screen consist of: each
+// text with its place, colour and strike-through, and the lines. A view is
+// computed from the game state when it is drawn and kept until the next
+// one; the ScoreBlok widget paints it. Positions are pixels inside the
+// scoreblock, origin top left.
+#pragma once
+
+#include "core/spelstaat.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace wippel {
+
+class HiScoreLijst;
+
+inline constexpr int ScoreBlokBreedte = 177; // 2655 twips
+
+inline constexpr QRgb TafelGroen = qRgb(0, 128, 0);
+inline constexpr QRgb FelGroen = qRgb(0, 255, 0);
+inline constexpr QRgb Wit = qRgb(255, 255, 255);
+inline constexpr QRgb Geel = qRgb(255, 255, 0);
+inline constexpr QRgb Zwart = qRgb(0, 0, 0);
+
+// Which view was drawn last.
+inline constexpr int ModusGeen = 0;
+inline constexpr int ModusScoreblok = 1;
+inline constexpr int ModusHighscore = 2;
+
+// Rows of the scoreblock: 0 the names, 1..19 the rounds, 20 the totals.
+inline constexpr int NamenRij = 0;
+inline constexpr int TotalenRij = 20;
+
+// One text; it is painted over its own black shadow one pixel lower right.
+struct ScoreTekst {
+    QString tekst;
+    QPoint plek; // top left of the text
+    QRgb kleur = FelGroen;
+    bool doorgestreept = false;
+    bool vet = false;
+};
+
+// A line one pixel thick, as the rectangle it covers.
+struct ScoreLijn {
+    QRect rechthoek;
+    QRgb kleur = Zwart;
+};
+
+struct ScoreTekening {
+    int modus = ModusGeen;
+    std::vector<ScoreLijn> lijnen; // under the texts
+    std::vector<ScoreTekst> teksten;
+};
+
+// The drawn width of a text in pixels, in the scoreblock's font.
+using TekstBreedte = std::function<int(const QString&)>;
+
+// A player's cell text: up to three characters are right-aligned in three
+// and get one space behind, so numbers line up; longer ones stay as they are.
+QString CelTekst(const QString& tekst);
+// Left edge of a cell: column 0 starts at 1, the players' cells end on the
+// line x = 40 × column.
+int CelX(int kolom, int breedte);
+// Top of a row in a scoreblock `hoogte` pixels high.
+int RijY(int rij, int hoogte);
+
+ScoreTekst SchrijfCel(const QString& tekst, int rij, int kolom, QRgb kleur, bool doorgestreept, int hoogte,
+                      const TekstBreedte& breedte);
+
+// The game over: the last round is played out.
+bool TotalenZichtbaar(const SpelStaat& s);
+QRgb NaamKleur(const SpelStaat& s, int speler, bool toonVoorspelling);
+
+ScoreTekening TekenScoreblok(const SpelStaat& s, bool toonVoorspelling, int hoogte, const TekstBreedte& breedte);
+ScoreTekening TekenHiScore(const HiScoreLijst& lijst);
+
+// The frame around the scoreblock, over everything else: dark top and left,
+// bright green right and bottom.
+std::vector<ScoreLijn> ScoreKader(int breedte, int hoogte);
+
+} // namespace wippel
