@@ -1,31 +1,17 @@
-// For now the game plays one whole game headless and prints the scores.
-#include "core/automaat.h"
-#include "core/opnameweergave.h"
-#include "core/opslag.h"
-#include "core/spel.h"
-#include "core/willekeur.h"
-#include "score/hiscore.h"
+// Wippel: the card table in its window.
+#include "table/toepassing.h"
 
-#include <cstdio>
+#include <QApplication>
+#include <QScreen>
 
-int main()
+int main(int argc, char* argv[])
 {
-    using namespace wippel;
-    OpnameWeergave weergave;
-    weergave.opnemen = false;
-    HiScoreLijst score;
-    GeenOpslag opslag;
-    Willekeur rnd;
-    Spel spel(weergave, score, opslag, rnd);
-    for (int p = 1; p <= AantalSpelers; ++p)
-        spel.Spelers[p].Naam = StandaardNamen[p];
-    spel.InitVars();
-    spel.NieuwSpel();
-    const bool klaar = SpeelSpelUit(spel);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Wippel"));
+    wippel::LaadNederlandseVertaling();
 
-    std::printf("Wippel: %s\n", BepaalSpelType(spel.opties).tekst.c_str());
-    for (int p = 1; p <= AantalSpelers; ++p)
-        std::printf("%d. %-8s %5d punten\n", spel.Spelers[p].Rang, spel.Spelers[p].Naam.c_str(),
-                    spel.Spelers[p].Totaal);
-    return klaar ? 0 : 1;
+    wippel::Toepassing wippel(wippel::ZoekBestandsplaatsen());
+    const QScreen* scherm = QApplication::primaryScreen();
+    wippel.Main(scherm ? scherm->geometry().width() : 1024);
+    return QApplication::exec();
 }

@@ -10,18 +10,18 @@ namespace wippel {
 
 void Spel::Voorspellen()
 {
-    view_.PaneelTekst(1, SlagenOverTekst(*this));
+    view_->PaneelTekst(1, SlagenOverTekst(*this));
     Speler& bieder = Spelers[Voorspeller];
     if (bieder.Soort == 1) {
         toestand = Toestand::Voorspel;
         ZegHulp("voorspellen");
-        view_.StatusTekst("Klik op een knop om het aantal slagen te voorspellen.");
-        view_.ToonBiedPaneel(KaartenPerRonde[RondeNr]);
+        view_->StatusTekst("Klik op een knop om het aantal slagen te voorspellen.");
+        view_->ToonBiedPaneel(KaartenPerRonde[RondeNr]);
         bieder.Verwachting = VerwachtAantalSlagen(*this, 1);
         Advies = static_cast<int16_t>(BepaalVoorspelling(*this, bieder.Verwachting));
         return;
     }
-    view_.StatusTekst("Wacht op de beurt van " + bieder.Naam + "...");
+    view_->StatusTekst("Wacht op de beurt van " + bieder.Naam + "...");
     bieder.Verwachting = VerwachtAantalSlagen(*this, Voorspeller);
     bieder.Voorspelling = static_cast<int16_t>(BepaalVoorspelling(*this, bieder.Verwachting));
     Voorspeld();
@@ -31,21 +31,21 @@ void Spel::VoorspeldMens(int bod)
 {
     // A bid only counts while one is asked, and not while the hostess waits
     // for "Doorgaan" in the middle of asking for it.
-    if (toestand != Toestand::Voorspel || view_.WachtOpDoorgaan() || bod < 0 || bod > KaartenPerRonde[RondeNr])
+    if (toestand != Toestand::Voorspel || view_->WachtOpDoorgaan() || bod < 0 || bod > KaartenPerRonde[RondeNr])
         return;
     Keten([this, bod] {
         Speler& mens = Spelers[1];
         mens.Voorspelling = static_cast<int16_t>(bod);
-        view_.WegPraatwolkje(true);
+        view_->WegPraatwolkje(true);
 
         const bool laatste = Opkomer == 2;
         const bool maaktRond = laatste && bod == SlagenOver;
         if (maaktRond && !opties.Rondmaken) {
-            view_.Zeg("niet rondmaken");
+            view_->Zeg("niet rondmaken");
             return;
         }
 
-        view_.VerbergBiedPaneel();
+        view_->VerbergBiedPaneel();
         toestand = Toestand::Geen;
 
         if (AantalRondes == 19) {
@@ -57,13 +57,13 @@ void Spel::VoorspeldMens(int bod)
 
         const double v = mens.Verwachting;
         if (bod < v - 1.4) {
-            view_.VlindaVoorspelling(1);
-            view_.Zeg("weinig voorspeld");
+            view_->VlindaVoorspelling(1);
+            view_->Zeg("weinig voorspeld");
         } else if (bod > v + 1.5) {
-            view_.VlindaVoorspelling(2);
-            view_.Zeg("veel voorspeld");
+            view_->VlindaVoorspelling(2);
+            view_->Zeg("veel voorspeld");
         } else {
-            view_.VlindaVoorspelling(0);
+            view_->VlindaVoorspelling(0);
         }
         Voorspeld();
     });
@@ -78,9 +78,9 @@ void Spel::Voorspeld()
     SlagenOver = static_cast<int16_t>(SlagenOver - bod);
     ++AantalVoorspeld;
 
-    view_.ToonScore();
-    view_.PaneelTekst(1, SlagenOverTekst(*this));
-    view_.ToonRondjes(Voorspeller);
+    view_->ToonScore();
+    view_->PaneelTekst(1, SlagenOverTekst(*this));
+    view_->ToonRondjes(Voorspeller);
     if (Spelers[Voorspeller].Soort == 1)
         ZegHulp("voorspeld");
 

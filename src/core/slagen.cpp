@@ -13,14 +13,14 @@ namespace wippel {
 
 void Spel::KaartGekozenMens(int k)
 {
-    if (view_.WachtOpDoorgaan()) {
-        view_.StatusTekst("Lees eerst de instructies van Vlinda en klik dan op 'Doorgaan'.");
+    if (view_->WachtOpDoorgaan()) {
+        view_->StatusTekst("Lees eerst de instructies van Vlinda en klik dan op 'Doorgaan'.");
         return;
     }
     if (toestand != Toestand::KiesKaart || k < 1 || k > MaxSlots || !Spelers[1].Kaart[k].IsKaart())
         return;
     Keten([this, k] {
-        view_.WegPraatwolkje(false);
+        view_->WegPraatwolkje(false);
         const Kaart& kaart = Spelers[1].Kaart[k];
         if (kaart.Speelbaar) {
             toestand = Toestand::Geen;
@@ -29,13 +29,13 @@ void Spel::KaartGekozenMens(int k)
         }
         const int gevraagd = GevraagdeKleur();
         if (HeeftKleur(*this, 1) && kaart.Kleur != gevraagd) {
-            view_.StatusTekst("Je moet kleur bekennen. Kies een " + std::string(KleurNamen[gevraagd]) + ".");
-            view_.Piep();
-            view_.Zeg("kleur bekennen");
+            view_->StatusTekst("Je moet kleur bekennen. Kies een " + std::string(KleurNamen[gevraagd]) + ".");
+            view_->Piep();
+            view_->Zeg("kleur bekennen");
         } else if (opties.IntroevenVerplicht && kaart.Kleur != Troef) {
-            view_.StatusTekst("Je moet introeven. Kies een " + std::string(KleurNamen[Troef]) + ".");
-            view_.Piep();
-            view_.Zeg("verplicht introeven");
+            view_->StatusTekst("Je moet introeven. Kies een " + std::string(KleurNamen[Troef]) + ".");
+            view_->Piep();
+            view_->Zeg("verplicht introeven");
         }
     });
 }
@@ -45,12 +45,12 @@ void Spel::KaartLeggen(int k)
     const int p = AanDeBeurt;
     Speler& speler = Spelers[p];
     if (p == 1)
-        view_.WijsKaartAan(0);
+        view_->WijsKaartAan(0);
 
     const Kaart kaart = speler.Kaart[k];
     OpTafel[p] = kaart;
     const uint64_t generatie = generatie_;
-    view_.SpeelKaart(p, k, kaart, "De kaart die " + speler.Naam + " heeft opgelegd",
+    view_->SpeelKaart(p, k, kaart, "De kaart die " + speler.Naam + " heeft opgelegd",
                      VerschuifStappen(opties.Animatiesnelheid));
     ControleerKeten(generatie);
 
@@ -84,8 +84,8 @@ void Spel::KaartLeggen(int k)
             BepaalRangen();
             if (verslag_)
                 verslag_->RondeGescoord(*this);
-            view_.ToonVoorspelling(false);
-            view_.ToonScore();
+            view_->ToonVoorspelling(false);
+            view_->ToonScore();
             ZegHulp("score");
             if (RondeNr == AantalRondes) {
                 SpelAfgelopen();
@@ -105,7 +105,7 @@ void Spel::SlagNaarHoogste()
     const int w = SlagWinnaar;
     rnd_.Herzaai();
     --AantalKaarten;
-    view_.StatusTekst("De slag is voor " + Spelers[w].Naam + ".");
+    view_->StatusTekst("De slag is voor " + Spelers[w].Naam + ".");
     ++Spelers[w].Slagen;
     if (verslag_)
         verslag_->SlagGewonnen(*this, w);
@@ -113,7 +113,7 @@ void Spel::SlagNaarHoogste()
     ZegHulp("slag naar hoogste");
     Wacht((6 - opties.Spelsnelheid) / 5.0f + 0.1f);
     for (int p = 1; p <= AantalSpelers; ++p)
-        view_.ToonRondjes(p);
+        view_->ToonRondjes(p);
 
     bool medespelerNat = false;
     for (int i = 2; i <= AantalSpelers; ++i) {
@@ -122,23 +122,23 @@ void Spel::SlagNaarHoogste()
             medespelerNat = true;
     }
     if (medespelerNat)
-        view_.SpeelGeluid("Medespeler nat");
+        view_->SpeelGeluid("Medespeler nat");
 
     const Speler& mens = Spelers[1];
     if (mens.Slagen == mens.Voorspelling + 1 && w == 1) {
         if (!OndergangGemeld)
-            view_.SpeelGeluid("Slag te veel");
+            view_->SpeelGeluid("Slag te veel");
         if (rnd_.Onder(3) == 0)
-            view_.Zeg("te veel");
+            view_->Zeg("te veel");
     } else if (mens.Voorspelling - mens.Slagen == mens.KaartenInHand + 1 && w != 1) {
         if (!OndergangGemeld)
-            view_.SpeelGeluid("Slag te weinig");
+            view_->SpeelGeluid("Slag te weinig");
         if (rnd_.Onder(3) == 0)
-            view_.Zeg("te weinig");
+            view_->Zeg("te weinig");
     } else if (mens.Voorspelling == mens.Slagen && mens.KaartenInHand == 0) {
-        view_.SpeelGeluid("Goed voorspeld");
+        view_->SpeelGeluid("Goed voorspeld");
         if (rnd_.Onder(4) == 0)
-            view_.Zeg("goed");
+            view_->Zeg("goed");
     }
 
     Wacht((7 - opties.Spelsnelheid) / 6.0f);
@@ -147,7 +147,7 @@ void Spel::SlagNaarHoogste()
     const int stappen = VerschuifStappen(opties.Animatiesnelheid);
     for (int p = Vorige(Opkomer);; p = Vorige(p)) {
         const uint64_t generatie = generatie_;
-        view_.HaalKaartBinnen(p, w, stappen);
+        view_->HaalKaartBinnen(p, w, stappen);
         ControleerKeten(generatie);
         Plaats(OpTafel[p]) = AlGespeeld;
         if (p == Opkomer)
@@ -176,8 +176,8 @@ void Spel::BepaalRangen()
 void Spel::SpelAfgelopen()
 {
     TafelLeeg();
-    view_.VerbergTroef();
-    view_.PaneelTekst(1, "");
+    view_->VerbergTroef();
+    view_->PaneelTekst(1, "");
 
     if (AantalRondes == 19) {
         const double n = statistiek.SpellenVoltooid;
@@ -204,27 +204,27 @@ void Spel::SpelAfgelopen()
         verslag_->SpelAfgelopen(*this);
 
     score_.TestHiScore(Spelers, opties, vandaag_());
-    view_.ToonScore();
-    view_.AfgelopenCommentaar();
+    view_->ToonScore();
+    view_->AfgelopenCommentaar();
 
     if (Spelers[1].HiScorePlaats > 0 && Spelers[1].Naam == "Speler") {
         const uint64_t generatie = generatie_;
-        const auto naam = view_.VraagTekst("Je hebt een plaats in de highscore behaald.\nTyp hier je naam.",
+        const auto naam = view_->VraagTekst("Je hebt een plaats in de highscore behaald.\nTyp hier je naam.",
                                            "Highscore", Spelers[1].Naam);
         ControleerKeten(generatie);
         if (naam && !naam->empty()) {
             Spelers[1].Naam = *naam;
-            view_.ToonNaam(1);
+            view_->ToonNaam(1);
             score_.UpdateSpelerNaam(Spelers);
         }
     }
 
-    view_.ToonRanglijst();
+    view_->ToonRanglijst();
     if (score_.IemandInHiScore()) {
-        view_.ToonHiScore();
-        opslag_.BewaarHiScore();
+        view_->ToonHiScore();
+        opslag_->BewaarHiScore();
     }
-    opslag_.BewaarInstellingen();
+    opslag_->BewaarInstellingen();
 }
 
 } // namespace wippel

@@ -31,6 +31,10 @@ int VerschuifStappen(int animatiesnelheid);
 class Spel : public SpelStaat {
 public:
     Spel(Weergave& weergave, HiScoreLijst& score, Opslag& opslag, Willekeur& rnd);
+    // Without a table or files yet; both can be handed in later.
+    Spel(HiScoreLijst& score, Willekeur& rnd);
+    void ZetWeergave(Weergave& weergave) { view_ = &weergave; }
+    void ZetOpslag(Opslag& opslag) { opslag_ = &opslag; }
 
     // Where "today" comes from (the highscore's month, the days played).
     void ZetKlok(std::function<Datum()> vandaag) { vandaag_ = std::move(vandaag); }
@@ -65,6 +69,8 @@ public:
 
     // The game stopped for good after a failed check of a computer player.
     bool Gestopt() const { return gestopt_; }
+    // The program ends: a chain paused somewhere stops at its next step.
+    void Stop();
     bool SpelIsAfgelopen() const { return afgelopen_; }
 
     void RondeScoren();
@@ -90,9 +96,9 @@ private:
     void ControleerKeten(uint64_t generatie) const;
     void Keten(const std::function<void()>& stap);
 
-    Weergave& view_;
+    Weergave* view_;
     HiScoreLijst& score_;
-    Opslag& opslag_;
+    Opslag* opslag_;
     Willekeur& rnd_;
     std::function<Datum()> vandaag_;
     Verslag* verslag_ = nullptr;

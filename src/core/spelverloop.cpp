@@ -2,6 +2,7 @@
 #include "spel.h"
 
 #include "fouten.h"
+#include "opnameweergave.h"
 #include "opslag.h"
 #include "players/kaartkeuze.h"
 #include "score/hiscore.h"
@@ -16,11 +17,34 @@ int VerschuifStappen(int a)
     return (6 - a) * (6 - a) * 6 + 3;
 }
 
+namespace {
+// Until the table and the files are handed in.
+OpnameWeergave& StilleWeergave()
+{
+    static OpnameWeergave stil = [] {
+        OpnameWeergave w;
+        w.opnemen = false;
+        return w;
+    }();
+    return stil;
+}
+GeenOpslag geenOpslag;
+} // namespace
+
 Spel::Spel(Weergave& weergave, HiScoreLijst& score, Opslag& opslag, Willekeur& rnd)
-    : view_(weergave), score_(score), opslag_(opslag), rnd_(rnd), vandaag_(&Datum::Vandaag)
+    : view_(&weergave), score_(score), opslag_(&opslag), rnd_(rnd), vandaag_(&Datum::Vandaag)
 {
     VulKaartenPerRonde(*this);
     VulWaardeKans(*this);
+}
+
+Spel::Spel(HiScoreLijst& score, Willekeur& rnd) : Spel(StilleWeergave(), score, geenOpslag, rnd) {}
+
+void Spel::Stop()
+{
+    gestopt_ = true;
+    ++generatie_;
+    toestand = Toestand::Geen;
 }
 
 void Spel::InitVars()
@@ -59,7 +83,7 @@ void Spel::Keten(const std::function<void()>& stap)
     } catch (const FataleFout& fout) {
         gestopt_ = true;
         toestand = Toestand::Geen;
-        view_.FataleFout(fout.melding);
+        view_->FataleFout(fout.melding);
     }
 }
 
@@ -72,14 +96,14 @@ void Spel::ControleerKeten(uint64_t generatie) const
 void Spel::Wacht(float seconden)
 {
     const uint64_t generatie = generatie_;
-    view_.Wacht(seconden);
+    view_->Wacht(seconden);
     ControleerKeten(generatie);
 }
 
 void Spel::ZegHulp(const std::string& gebeurtenis)
 {
     const uint64_t generatie = generatie_;
-    view_.ZegHulp(gebeurtenis);
+    view_->ZegHulp(gebeurtenis);
     ControleerKeten(generatie);
 }
 
@@ -128,22 +152,22 @@ void Spel::NieuwSpelKeten()
     afgelopen_ = false;
     VerhoogBegrensd(statistiek.SpellenBegonnen, 1);
     ResetVars();
-    view_.NieuwSpelTafel();
+    view_->NieuwSpelTafel();
     for (int p = 1; p <= AantalSpelers; ++p)
-        view_.ToonRondjes(p);
+        view_->ToonRondjes(p);
     ToonSpelType();
 
     rnd_.Herzaai();
     EersteOpkomer = static_cast<int16_t>(rnd_.Onder(4) + 1);
-    view_.ToonScore();
+    view_->ToonScore();
     NieuweRonde();
 }
 
 void Spel::ToonSpelType()
 {
     const SpelType type = BepaalSpelType(opties);
-    view_.PaneelTekst(0, type.tekst);
-    view_.PaneelTooltip(0, type.tooltip);
+    view_->PaneelTekst(0, type.tekst);
+    view_->PaneelTooltip(0, type.tooltip);
 }
 
 void Spel::NieuweRonde()
@@ -154,8 +178,8 @@ void Spel::NieuweRonde()
     Delen();
     Opkomer = AanDeBeurt = Voorspeller = EersteOpkomer;
     AantalKaarten = KaartenPerRonde[RondeNr];
-    view_.ToonOpkomen(Opkomer);
-    view_.ToonVoorspelling(true);
+    view_->ToonOpkomen(Opkomer);
+    view_->ToonVoorspelling(true);
     if (verslag_)
         verslag_->RondeBegint(*this);
     Voorspellen();
@@ -168,17 +192,17 @@ void Spel::TafelLeeg()
     KeerOpgekomen = {};
     for (int p = 1; p <= AantalSpelers; ++p)
         Spelers[p].Slagen = 0;
-    view_.TafelLeeg();
+    view_->TafelLeeg();
     for (int p = 1; p <= AantalSpelers; ++p)
-        view_.ToonRondjes(p);
+        view_->ToonRondjes(p);
 }
 
 void Spel::Delen()
 {
     rnd_.Herzaai();
-    view_.StatusTekst(Spelers[Vorige(EersteOpkomer)].Naam + " deelt de kaarten.");
+    view_->StatusTekst(Spelers[Vorige(EersteOpkomer)].Naam + " deelt de kaarten.");
     for (int p = 1; p <= AantalSpelers; ++p)
-        view_.SchikKaarten(p);
+        view_->SchikKaarten(p);
 
     const int n = KaartenPerRonde[RondeNr];
     for (int i = 1; i <= n; ++i) {
@@ -186,7 +210,7 @@ void Spel::Delen()
             const Kaart kaart = Stapel[AantalInStapel--];
             Spelers[j].Kaart[i] = kaart;
             Plaats(kaart) = static_cast<int16_t>(j);
-            view_.ToonHandKaart(j, i, kaart);
+            view_->ToonHandKaart(j, i, kaart);
         }
     }
     // Slots beyond this round's cards hold nothing.
@@ -197,25 +221,25 @@ void Spel::Delen()
     TroefKaart = Stapel[AantalInStapel--];
     Plaats(TroefKaart) = IsTroefKaart;
     Troef = TroefKaart.Kleur;
-    view_.ToonTroef(TroefKaart, std::string(KleurNamen[Troef]) + " is troef");
+    view_->ToonTroef(TroefKaart, std::string(KleurNamen[Troef]) + " is troef");
 
     for (int p = 1; p <= AantalSpelers; ++p)
         Spelers[p].KaartenInHand = static_cast<int16_t>(n);
     SorteerHand(*this, 1);
-    view_.ToonHand(1);
+    view_->ToonHand(1);
 }
 
 void Spel::VolgendeBeurt()
 {
     Speler& speler = Spelers[AanDeBeurt];
     if (speler.Soort == 0) {
-        view_.StatusTekst("Wacht op de beurt van " + speler.Naam + "...");
+        view_->StatusTekst("Wacht op de beurt van " + speler.Naam + "...");
         const int k = KaartKiezenComputer(*this, AanDeBeurt);
         KaartLeggen(k);
         return;
     }
 
-    view_.StatusTekst("Kies een kaart.");
+    view_->StatusTekst("Kies een kaart.");
     Advies = -1;
     BepaalSpeelbareKaarten(*this, 1);
     VerdeelSpeelbareKaarten(*this, 1);
@@ -225,10 +249,10 @@ void Spel::VolgendeBeurt()
     const bool teVeel = Opkomer == 2 && nodig == 0 && lijsten.SlagNietTeHalenMet.aantal == 0;
     if (alles || teVeel) {
         OndergangGemeld = true;
-        view_.SpeelGeluid("Onvoorkombare ondergang");
+        view_->SpeelGeluid("Onvoorkombare ondergang");
     }
 
-    view_.WijsKaartAan(lijsten.Speelbaar.aantal > 0 ? lijsten.Speelbaar[1] : 0);
+    view_->WijsKaartAan(lijsten.Speelbaar.aantal > 0 ? lijsten.Speelbaar[1] : 0);
     ZegHulp("kies een kaart");
     toestand = Toestand::KiesKaart;
 }

@@ -1,0 +1,82 @@
+// Small widgets of the table: an image that stretches its picture and
+// draws it sharp at the screen's pixel ratio, a text with a black shadow,
+// and the word TROEF beside the trump card.
+#pragma once
+
+#include "score/scoretekening.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+namespace wippel {
+
+struct Kaart;
+
+class Beeld : public QWidget {
+    Q_OBJECT
+
+public:
+    // Draws a picture for a size and pixel ratio.
+    using Bron = std::function<QPixmap(QSize, qreal)>;
+
+    explicit Beeld(QWidget* parent = nullptr);
+
+    void ZetPlaatje(int nummer);          // a picture by number; 0 = empty
+    void ZetKaart(const Kaart& kaart);    // the face of a card
+    void ZetBron(Bron bron);              // e.g. the chosen card back
+    void Leeg();
+    int Plaatje() const { return nummer_; }
+
+signals:
+    void ingedrukt(Qt::MouseButton knop);
+    void losgelaten(Qt::MouseButton knop);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int nummer_ = 0;
+    Bron bron_;
+};
+
+// A label's text drawn over its black shadow one pixel right and down.
+class SchaduwTekst : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SchaduwTekst(QWidget* parent = nullptr);
+    void ZetTekst(const QString& tekst);
+    QString Tekst() const { return tekst_; }
+    void ZetKleur(const QColor& kleur);
+    QColor Kleur() const { return kleur_; }
+    void ZetUitlijning(Qt::Alignment uitlijning);
+    Qt::Alignment Uitlijning() const { return uitlijning_; }
+
+signals:
+    void ingedrukt(Qt::MouseButton knop);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QString tekst_;
+    QColor kleur_;
+    Qt::Alignment uitlijning_ = Qt::AlignLeft;
+};
+
+// The word TROEF from top to bottom, bright green on a black shadow.
+class TroefTekst : public QWidget {
+public:
+    explicit TroefTekst(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+} // namespace wippel

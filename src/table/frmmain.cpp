@@ -1,0 +1,385 @@
+// The table's elements, their layout for any window size, the fans of the
+// hands, the bid markers, and the two kinds of pacing: card moves and pauses.
+#include "frmmain.h"
+
+#include "beeld.h"
+#include "controls/ctlstatusbar.h"
+#include "controls/twips.h"
+#include "core/spel.h"
+#include "resources/plaatjes.h"
+#include "score/hiscore.h"
+#include "score/lettertypen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+namespace wippel {
+
+namespace {
+
+int NaarPixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+
+QFont NaamLetter()
+{
+    return SchreefloosLetter(8.25);
+}
+
+} // namespace
+
+QRect frmMain::Pixels(const Rechthoek& r)
+{
+    return {NaarPixels(r.links), NaarPixels(r.boven), NaarPixels(r.breedte), NaarPixels(r.hoogte)};
+}
+
+frmMain::frmMain(Spel& spel, HiScoreLijst& hiscore, QWidget* parent)
+    : QMainWindow(parent), spel_(spel), hiscore_(hiscore)
+{
+    setWindowTitle(QStringLiteral("Wippel"));
+    MaakTafel();
+    MaakStatusBar();
+    MaakMenus();
+    qApp->installEventFilter(this);
+}
+
+frmMain::~frmMain()
+{
+    qApp->removeEventFilter(this);
+}
+
+void frmMain::MaakTafel()
+{
+    centraal_ = new QWidget(this);
+    centraal_->setAutoFillBackground(true);
+    QPalette palet = centraal_->palette();
+    palet.setColor(QPalette::Window, QColor(TafelGroen));
+    centraal_->setPalette(palet);
+    setCentralWidget(centraal_);
+
+    fraSpelen_ = new QWidget(centraal_);
+    fraEinde_ = new QWidget(centraal_);
+    fraEinde_->hide();
+    cmdNieuwSpel_ = new QPushButton(QStringLiteral("&Nieuw Spel"), fraEinde_);
+    cmdNieuwSpel_->setDefault(true);
+    cmdAfsluiten_ = new QPushButton(QStringLiteral("&Afsluiten"), fraEinde_);
+    connect(cmdNieuwSpel_, &QPushButton::clicked, this, [this] { spel_.NieuwSpel(); });
+    connect(cmdAfsluiten_, &QPushButton::clicked, this, &QWidget::close);
+
+    picScore_ = new QWidget(centraal_);
+    fraTroef_ = new QWidget(centraal_);
+    picTroef_ = new Beeld(fraTroef_);
+    picTroef_->setGeometry(Pixels({0, 120, NormaleKaartBreedte, NormaleKaartHoogte}));
+    picTroef_->setToolTip(QStringLiteral("Dit is de troef"));
+    auto* troefTekst = new TroefTekst(fraTroef_);
+    troefTekst->setGeometry(Pixels({1080, 1185, 150, 375}));
+
+    imgVrouw_ = new Beeld(centraal_);
+    imgVrouw_->setToolTip(QStringLiteral("Ik ben Vlinda, en ik hou je in de gaten!"));
+    cmdHelp_ = new QPushButton(QStringLiteral("Help"), centraal_);
+    cmdHelp_->hide();
+
+    for (int p = 1; p <= 4; ++p) {
+        auto* naam = new SchaduwTekst(fraSpelen_);
+        naam->setFont(NaamLetter());
+        naam->ZetUitlijning(NaamRechts(p) ? Qt::AlignRight : Qt::AlignLeft);
+        naam->setToolTip(QStringLiteral("Speler %1").arg(p));
+        naam->setCursor(Qt::IBeamCursor);
+        naam->resize(Pixels({0, 0, NaamBreedte + TwipsPerPixel, NaamHoogte + TwipsPerPixel}).size());
+        connect(naam, &SchaduwTekst::ingedrukt, this, [this, p](Qt::MouseButton knop) {
+            if (knop == Qt::LeftButton)
+                StartNaamWijzigen(p);
+            else if (knop == Qt::RightButton)
+                menuSpeler_ = p;
+        });
+        lblNaam_[p - 1] = naam;
+    }
+    for (int p = 0; p < 4; ++p) {
+        imgOpTafel_[p] = new Beeld(fraSpelen_);
+        imgOpTafel_[p]->hide();
+    }
+    for (int i : {0, 10, 20, 30}) {
+        HandSlot(i);
+        RondjeSlot(i);
+    }
+
+    imgKaartAanwijs_ = new Beeld(fraSpelen_);
+    imgKaartAanwijs_->ZetBron([](QSize grootte, qreal ratio) {
+        QPixmap pijl(grootte * ratio);
+        pijl.setDevicePixelRatio(ratio);
+        pijl.fill(Qt::transparent);
+        QPainter painter(&pijl);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 0.5));
+        painter.setBrush(QColor(Geel));
+        const double w = grootte.width();
+        const double h = grootte.height();
+        painter.drawPolygon(QPolygonF{{0.5, 0.5}, {w - 0.5, 0.5}, {w / 2, h - 0.5}});
+        return pijl;
+    });
+    imgKaartAanwijs_->setToolTip(QStringLiteral("Druk op spatie om deze kaart op te gooien"));
+    imgKaartAanwijs_->resize(Pixels({0, 0, AanwijsBreedte, AanwijsHoogte}).size());
+    imgKaartAanwijs_->hide();
+    connect(imgKaartAanwijs_, &Beeld::ingedrukt, imgKaartAanwijs_, &QWidget::hide);
+
+    fraVoorspellen_ = new QWidget(fraSpelen_);
+    fraVoorspellen_->setAutoFillBackground(true);
+    fraVoorspellen_->setPalette(palet);
+    fraVoorspellen_->resize(Pixels({0, 0, BiedPaneelBreedte, BiedPaneelHoogte}).size());
+    auto* hoeveel = new SchaduwTekst(fraVoorspellen_);
+    hoeveel->ZetTekst(QStringLiteral("Hoeveel slagen?"));
+    hoeveel->ZetUitlijning(Qt::AlignHCenter);
+    hoeveel->setFont(NaamLetter());
+    hoeveel->setGeometry(Pixels({240, 0, 1455 + 15, 255 + 15}));
+    const int rijen[] = {240, 600, 960};
+    for (int k = 0; k <= 10; ++k) {
+        auto* knop = new QPushButton(QString::number(k), fraVoorspellen_);
+        knop->setGeometry(Pixels({480.0 * (k % 4), double(rijen[k / 4]), 495, 375}));
+        knop->setToolTip(QStringLiteral("Het aantal slagen voorspellen"));
+        connect(knop, &QPushButton::clicked, this, [this, k] { Bied(k); });
+        cmdVoorspellen_[k] = knop;
+    }
+    fraVoorspellen_->hide();
+
+    txtNaamWijzig_ = new QLineEdit(fraSpelen_);
+    txtNaamWijzig_->hide();
+    connect(txtNaamWijzig_, &QLineEdit::editingFinished, this, [this] {
+        if (naamBezig_)
+            NaamAccepteren();
+    });
+
+    timResize_ = new QTimer(this);
+    timResize_->setSingleShot(true);
+    timResize_->setInterval(100);
+    connect(timResize_, &QTimer::timeout, this, &frmMain::FormResize);
+}
+
+void frmMain::MaakStatusBar()
+{
+    statusBar_ = new CtlStatusBar(centraal_);
+    statusBar_->SetNumPanels(2);
+    for (int i = 0; i < 2; ++i) {
+        statusBar_->SetPanelText(i, {});
+        statusBar_->SetPanelWidth(i, 1200);
+        statusBar_->SetPanelVisible(i, true);
+    }
+    statusBar_->SetPanelToolTip(0, QStringLiteral("Het spel dat je speelt: Wippel of Boerenbridge"));
+    statusBar_->SetPanelToolTip(1, QStringLiteral("Het aantal slagen dat over is"));
+    statusBar_->SetPanelWhatsThisHelpID(0, 1006);
+    statusBar_->SetPanelWhatsThisHelpID(1, 1007);
+}
+
+Beeld* frmMain::HandSlot(int i)
+{
+    if (!imgInHanden_[i]) {
+        auto* beeld = new Beeld(fraSpelen_);
+        beeld->hide();
+        const QSize maat = KaartMaat();
+        beeld->resize(Pixels({0, 0, double(maat.width()), double(maat.height())}).size());
+        if (i >= 10)
+            beeld->ZetBron([this](QSize grootte, qreal ratio) {
+                return Plaatjes::Gedeeld().Achterkant(QString::fromStdString(spel_.opties.Achterkant),
+                                                      achterkantMap_, grootte, ratio);
+            });
+        beeld->raise();
+        connect(beeld, &Beeld::ingedrukt, this, [this, i](Qt::MouseButton knop) { HandKaartGeklikt(i, knop); });
+        imgInHanden_[i] = beeld;
+    }
+    return imgInHanden_[i];
+}
+
+Beeld* frmMain::RondjeSlot(int i)
+{
+    if (!imgSlagen_[i]) {
+        auto* beeld = new Beeld(fraSpelen_);
+        beeld->resize(Pixels({0, 0, RondjeGrootte, RondjeGrootte}).size());
+        beeld->hide();
+        imgSlagen_[i] = beeld;
+    }
+    return imgSlagen_[i];
+}
+
+QSize frmMain::KaartMaat() const
+{
+    return spel_.opties.GroteKaarten ? QSize(2 * NormaleKaartBreedte, 2 * NormaleKaartHoogte)
+                                     : QSize(NormaleKaartBreedte, NormaleKaartHoogte);
+}
+
+void frmMain::InitControls()
+{
+    imgVrouw_->ZetPlaatje(300);
+    for (int p = 1; p <= 4; ++p)
+        ToonNaam(p);
+    ZetAchterkant();
+    menus_.mnuOmgekeerdSorteren->setChecked(spel_.opties.Aflopend);
+    menus_.mnuKaartenOmgekeerd->setChecked(spel_.opties.Aflopend);
+    menus_.mnuBreedUitspreiden->setChecked(spel_.opties.BreedUitspreiden);
+    menus_.mnuKaartenBreed->setChecked(spel_.opties.BreedUitspreiden);
+    menus_.mnuOptiesGroot->setChecked(spel_.opties.GroteKaarten);
+    menus_.mnuKaartenGroot->setChecked(spel_.opties.GroteKaarten);
+    if (spel_.opties.GroteKaarten)
+        KaartgrootteInstellen();
+}
+
+void frmMain::ZetAchterkant()
+{
+    for (int i = 10; i < 40; ++i)
+        if (imgInHanden_[i])
+            imgInHanden_[i]->update();
+}
+
+void frmMain::KaartgrootteInstellen()
+{
+    const QSize maat = KaartMaat();
+    const QSize pixels = Pixels({0, 0, double(maat.width()), double(maat.height())}).size();
+    for (Beeld* beeld : imgInHanden_)
+        if (beeld)
+            beeld->resize(pixels);
+    for (Beeld* beeld : imgOpTafel_)
+        beeld->resize(pixels);
+    FormResize();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    timResize_->start(); // restarts the wait: one layout after a burst
+}
+
+void frmMain::FormResize()
+{
+    timResize_->stop();
+    const QSize maat = KaartMaat();
+    const int statusHoogte = PixelsNaarTwips(statusBar_->sizeHint().height());
+    indeling_ = BerekenIndeling(PixelsNaarTwips(centraal_->width()), PixelsNaarTwips(centraal_->height()),
+                                statusHoogte, maat.width(), maat.height());
+    const Indeling& in = indeling_;
+
+    statusBar_->setGeometry(Pixels(in.statusBar));
+    picScore_->setGeometry(Pixels(in.picScore));
+    fraTroef_->setGeometry(Pixels(in.fraTroef));
+    imgVrouw_->setGeometry(Pixels(in.imgVrouw));
+    cmdHelp_->setGeometry(Pixels(in.cmdHelp));
+    fraSpelen_->setGeometry(Pixels(in.fraSpelen));
+    fraEinde_->setGeometry(Pixels(in.fraSpelen));
+
+    const double H = in.H;
+    const QRect afsluiten = Pixels({in.fraSpelen.breedte - PodiumKnopBreedte - 480, H - PodiumKnopHoogte - 120,
+                                    PodiumKnopBreedte, PodiumKnopHoogte});
+    cmdAfsluiten_->setGeometry(afsluiten);
+    cmdNieuwSpel_->setGeometry(afsluiten.translated(0, -NaarPixels(PodiumKnopHoogte + 120)));
+
+    for (int p = 0; p < 4; ++p)
+        imgOpTafel_[p]->setGeometry(Pixels(in.opTafel[p]));
+
+    if (!fraSpelen_->isHidden()) {
+        for (int p = 1; p <= 4; ++p)
+            SchikKaartenVanSpeler(p);
+        for (int p = 1; p <= 4; ++p)
+            ToonRondjesVanSpeler(p);
+    }
+    imgKaartAanwijs_->move(imgKaartAanwijs_->x(), imgInHanden_[0]->y() - imgKaartAanwijs_->height());
+    fraVoorspellen_->move(Pixels(in.fraVoorspellen).topLeft());
+}
+
+void frmMain::SchikKaartenVanSpeler(int p)
+{
+    if (spel_.RondeNr < 1 || p < 1 || p > 4)
+        return;
+    const int n = spel_.KaartenDezeRonde();
+    const int stap = (p == 1 && spel_.opties.BreedUitspreiden) ? BreedUitgespreid : KaartAfstand;
+    const QSize maat = KaartMaat();
+    const double fw = indeling_.fraSpelen.breedte;
+    const double fh = indeling_.fraSpelen.hoogte;
+    for (int k = 1; k <= n; ++k) {
+        Beeld* slot = HandSlot(10 * (p - 1) + (k - 1));
+        slot->setGeometry(Pixels(HandKaart(p, k, n, stap, maat.width(), maat.height(), fw, fh)));
+    }
+    const Rechthoek eerste = HandKaart(p, 1, n, stap, maat.width(), maat.height(), fw, fh);
+    const Rechthoek naam = wippel::NaamLabel(p, eerste);
+    lblNaam_[p - 1]->move(Pixels(naam).topLeft());
+}
+
+void frmMain::ToonRondjesVanSpeler(int p)
+{
+    const int basis = 10 * (p - 1);
+    if (spel_.RondeNr == 0) {
+        for (int i = 0; i < 10; ++i)
+            if (imgSlagen_[basis + i])
+                imgSlagen_[basis + i]->Leeg();
+        return;
+    }
+    const Speler& speler = spel_.Spelers[p];
+    const int n = spel_.KaartenDezeRonde();
+    const QSize maat = KaartMaat();
+    const double fw = indeling_.fraSpelen.breedte;
+    const double fh = indeling_.fraSpelen.hoogte;
+    const int stap = (p == 1 && spel_.opties.BreedUitspreiden) ? BreedUitgespreid : KaartAfstand;
+    const Rechthoek eerste = HandKaart(p, 1, n, stap, maat.width(), maat.height(), fw, fh);
+    for (int i = 1; i <= n; ++i) {
+        const bool nieuw = !imgSlagen_[basis + i - 1];
+        Beeld* rondje = RondjeSlot(basis + i - 1);
+        rondje->setGeometry(Pixels(Rondje(p, i, speler.Voorspelling, eerste, fw, fh)));
+        const wippel::RondjeBeeld keuze = KiesRondje(i, speler.Voorspelling, speler.Slagen, spel_.AantalKaarten);
+        rondje->ZetPlaatje(keuze.plaatje);
+        rondje->setToolTip(QString::fromStdString(keuze.tooltip));
+        if (nieuw || rondje->isHidden())
+            rondje->show();
+    }
+    if (n <= 9 && imgSlagen_[basis + n])
+        imgSlagen_[basis + n]->Leeg();
+}
+
+void frmMain::Verschuif(QWidget* beeld, QPoint van, QPoint naar, int n, int afloop, bool naarVoren)
+{
+    // Positions in twips; the step per axis truncates toward zero.
+    const int stapX = (naar.x() - van.x()) / n;
+    const int stapY = (naar.y() - van.y()) / n;
+    beeld->show();
+    if (naarVoren)
+        beeld->raise();
+    QWidget* ouder = beeld->parentWidget();
+    for (int h = 0; h <= n; ++h) {
+        const QRect oud = beeld->geometry();
+        beeld->move(NaarPixels(van.x() + h * stapX), NaarPixels(van.y() + h * stapY));
+        ouder->repaint(oud.united(beeld->geometry()));
+    }
+    if (afloop == 1) {
+        beeld->hide();
+        beeld->move(NaarPixels(van.x()), NaarPixels(van.y()));
+    } else if (afloop == 2) {
+        beeld->move(NaarPixels(naar.x()), NaarPixels(naar.y()));
+    }
+}
+
+void frmMain::Wacht(float seconden)
+{
+    if (seconden <= 0)
+        return;
+    // A nested loop keeps the window alive without using the processor.
+    QEventLoop lus;
+    QTimer::singleShot(static_cast<int>(std::lround(seconden * 1000)), &lus, &QEventLoop::quit);
+    lus.exec();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (eindeBezig_) {
+        event->accept();
+        return;
+    }
+    eindeBezig_ = true;
+    if (einde_)
+        einde_();
+    event->accept();
+}
+
+} // namespace wippel

@@ -1,0 +1,186 @@
+// The card table: the main window with the playing area, the four fans,
+// the table cards, the bid markers, the bid panel, the trump corner, the
+// scoreblock's place, the hostess's corner, the podium and the status bar.
+// It is the game's Weergave: it shows what the game asks and turns clicks
+// and keys into the game's input.
+#pragma once
+
+#include "core/weergave.h"
+#include "tafelindeling.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QKeyEvent;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace wippel {
+
+class Beeld;
+class CtlStatusBar;
+class HiScoreLijst;
+class SchaduwTekst;
+class Spel;
+
+class frmMain : public QMainWindow, public Weergave {
+    Q_OBJECT
+
+public:
+    frmMain(Spel& spel, HiScoreLijst& hiscore, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Where the card back pictures of the player live ("Achterkant").
+    void ZetAchterkantMap(const QString& map) { achterkantMap_ = map; }
+    // Called when the window closes, for any reason: saves and ends.
+    void ZetEinde(std::function<void()> einde) { einde_ = std::move(einde); }
+    // How a fatal error ends the program; by default at once, saving nothing.
+    void ZetFataalEinde(std::function<void()> einde) { fataalEinde_ = std::move(einde); }
+
+    void InitControls();
+    void FormResize();
+    void KaartgrootteInstellen();
+    void SchikKaartenVanSpeler(int p);
+    void ToonRondjesVanSpeler(int p);
+    void StartNaamWijzigen(int p);
+
+    // Elements, for the tests and for the pieces that plug in.
+    CtlStatusBar* StatusBar() const { return statusBar_; }
+    QWidget* Speelveld() const { return fraSpelen_; }
+    QWidget* Einde() const { return fraEinde_; }
+    Beeld* HandBeeld(int p, int k) const { return imgInHanden_[10 * (p - 1) + (k - 1)]; }
+    Beeld* TafelBeeld(int p) const { return imgOpTafel_[p - 1]; }
+    Beeld* RondjeBeeld(int p, int i) const { return imgSlagen_[10 * (p - 1) + (i - 1)]; }
+    SchaduwTekst* NaamLabel(int p) const { return lblNaam_[p - 1]; }
+    QPushButton* BiedKnop(int k) const { return cmdVoorspellen_[k]; }
+    QWidget* BiedPaneel() const { return fraVoorspellen_; }
+    Beeld* Aanwijzer() const { return imgKaartAanwijs_; }
+    QLineEdit* NaamWijzig() const { return txtNaamWijzig_; }
+    Beeld* Troef() const { return picTroef_; }
+    int AangewezenKaart() const { return aangewezenKaart_; }
+    // Twips of the layout to pixels, in one place.
+    static QRect Pixels(const Rechthoek& r);
+
+    // Weergave
+    void StatusTekst(const std::string& tekst) override;
+    void PaneelTekst(int paneel, const std::string& tekst) override;
+    void PaneelTooltip(int paneel, const std::string& tooltip) override;
+    void Wacht(float seconden) override;
+    void NieuwSpelTafel() override;
+    void TafelLeeg() override;
+    void SchikKaarten(int speler) override;
+    void ToonHandKaart(int speler, int slot, const Kaart& kaart) override;
+    void VerbergHandKaart(int speler, int slot) override;
+    void ToonHand(int speler) override;
+    void ToonTroef(const Kaart& kaart, const std::string& tooltip) override;
+    void VerbergTroef() override;
+    void ToonOpkomen(int opkomer) override;
+    void SpeelKaart(int speler, int slot, const Kaart& kaart, const std::string& tooltip, int stappen) override;
+    void HaalKaartBinnen(int speler, int winnaar, int stappen) override;
+    void ToonRondjes(int speler) override;
+    void ToonNaam(int speler) override;
+    void ToonBiedPaneel(int hoogsteBod) override;
+    void VerbergBiedPaneel() override;
+    void WijsKaartAan(int slot) override;
+    void Piep() override;
+    void ToonScore() override;
+    void ToonVoorspelling(bool aan) override;
+    void ToonHiScore() override;
+    void ToonRanglijst() override;
+    void Zeg(const std::string& gebeurtenis) override;
+    void ZegHulp(const std::string& gebeurtenis) override;
+    void AfgelopenCommentaar() override;
+    void VlindaVoorspelling(int oordeel) override;
+    void WegPraatwolkje(bool ookPijltje) override;
+    bool WachtOpDoorgaan() const override;
+    void SpeelGeluid(const std::string& gebeurtenis) override;
+    std::optional<std::string> VraagTekst(const std::string& vraag, const std::string& titel,
+                                          const std::string& standaard) override;
+    bool VraagJaNee(const std::string& vraag, const std::string& titel) override;
+    void Melding(const std::string& tekst, const std::string& titel, MeldingSoort soort) override;
+    void FataleFout(const std::string& tekst) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void MaakTafel();
+    void MaakMenus();
+    void MaakStatusBar();
+    Beeld* HandSlot(int i);   // created on first use
+    Beeld* RondjeSlot(int i);
+    QSize KaartMaat() const;  // twips
+    void Verschuif(QWidget* beeld, QPoint van, QPoint naar, int stappen, int afloop, bool naarVoren);
+    void ZetAchterkant();
+    void ToonHandVanMens();
+
+    // Input
+    bool ToetsIngedrukt(QKeyEvent* event);
+    void ToetsLosgelaten(QKeyEvent* event);
+    void ZoekAanTeWijzenKaart(char richting);
+    void ToonAdvies();
+    void VerbergAdvies();
+    void HandKaartGeklikt(int i, Qt::MouseButton knop);
+    void Bied(int bod);
+    void NaamAccepteren();
+    void NaamAnnuleren();
+
+    void SchakelOptie(bool& optie, std::initializer_list<QAction*> vinkjes);
+    void ToonContextMenu(QMenu* menu);
+
+    Spel& spel_;
+    HiScoreLijst& hiscore_;
+    QString achterkantMap_;
+    std::function<void()> einde_;
+    std::function<void()> fataalEinde_;
+
+    Indeling indeling_;
+    QWidget* centraal_ = nullptr;
+    QWidget* fraSpelen_ = nullptr;
+    QWidget* fraEinde_ = nullptr;
+    QWidget* fraTroef_ = nullptr;
+    QWidget* picScore_ = nullptr;
+    Beeld* picTroef_ = nullptr;
+    Beeld* imgVrouw_ = nullptr;
+    QPushButton* cmdHelp_ = nullptr;
+    std::array<Beeld*, 40> imgInHanden_{};
+    std::array<Beeld*, 4> imgOpTafel_{};
+    std::array<Beeld*, 40> imgSlagen_{};
+    std::array<SchaduwTekst*, 4> lblNaam_{};
+    QWidget* fraVoorspellen_ = nullptr;
+    std::array<QPushButton*, 11> cmdVoorspellen_{};
+    Beeld* imgKaartAanwijs_ = nullptr;
+    QLineEdit* txtNaamWijzig_ = nullptr;
+    CtlStatusBar* statusBar_ = nullptr;
+    QTimer* timResize_ = nullptr;
+    QPushButton* cmdNieuwSpel_ = nullptr;
+    QPushButton* cmdAfsluiten_ = nullptr;
+
+    int aangewezenKaart_ = 0;
+    int naamWijzigSpeler_ = 0;
+    int menuSpeler_ = 0;
+    bool naamBezig_ = false;
+    bool eindeBezig_ = false;
+
+    struct Menus {
+        QAction* mnuNieuwSpel = nullptr;
+        QAction* mnuAfsluiten = nullptr;
+        QAction* mnuOmgekeerdSorteren = nullptr;
+        QAction* mnuBreedUitspreiden = nullptr;
+        QAction* mnuOptiesGroot = nullptr;
+        QMenu* mnuKaartenContext = nullptr;
+        QAction* mnuKaartenOmgekeerd = nullptr;
+        QAction* mnuKaartenBreed = nullptr;
+        QAction* mnuKaartenGroot = nullptr;
+    } menus_;
+};
+
+} // namespace wippel

@@ -1,0 +1,212 @@
+// The human's keys and clicks on the table, and editing a name in place.
+#include "frmmain.h"
+
+#include "beeld.h"
+#include "controls/ctlstatusbar.h"
+#include "controls/twips.h"
+#include "core/spel.h"
+#include "score/hiscore.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace wippel {
+
+bool frmMain::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == txtNaamWijzig_ && event->type() == QEvent::KeyPress) {
+        auto* toets = static_cast<QKeyEvent*>(event);
+        if (toets->key() == Qt::Key_Escape) {
+            NaamAnnuleren();
+            return true;
+        }
+        if (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter) {
+            NaamAccepteren();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        auto* toets = static_cast<QKeyEvent*>(event);
+        // Each key once, where it arrives first: at the focused widget of
+        // this window (or the window itself), before that widget sees it.
+        QWidget* ontvanger = QApplication::focusWidget();
+        if (!ontvanger || ontvanger->window() != this)
+            ontvanger = this;
+        if (widget != ontvanger || QApplication::activeModalWidget())
+            return QMainWindow::eventFilter(object, event);
+        if (event->type() == QEvent::KeyPress)
+            return ToetsIngedrukt(toets);
+        ToetsLosgelaten(toets);
+    }
+    return QMainWindow::eventFilter(object, event);
+}
+
+bool frmMain::ToetsIngedrukt(QKeyEvent* event)
+{
+    // While a name is typed the table's keys are off.
+    if (qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        return false;
+    const bool kiezen = spel_.toestand == Toestand::KiesKaart;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (!kiezen)
+            return false;
+        ZoekAanTeWijzenKaart(event->key() == Qt::Key_Left ? 'l' : 'r');
+        if (aangewezenKaart_ >= 1) {
+            imgKaartAanwijs_->move(HandSlot(aangewezenKaart_ - 1)->x(),
+                                   imgInHanden_[0]->y() - imgKaartAanwijs_->height());
+            imgKaartAanwijs_->raise();
+            imgKaartAanwijs_->show();
+        }
+        return true;
+    case Qt::Key_Space:
+        if (!kiezen || qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+            return false;
+        spel_.KaartGekozenMens(aangewezenKaart_);
+        return true;
+    default:
+        break;
+    }
+    const QString tekst = event->text();
+    if (tekst.size() == 1 && tekst[0].isDigit() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const int cijfer = tekst[0].digitValue();
+        if (spel_.toestand == Toestand::Voorspel && cijfer <= spel_.KaartenDezeRonde())
+            Bied(cijfer);
+        return spel_.toestand == Toestand::Voorspel;
+    }
+    if (tekst == QStringLiteral("/")) {
+        if (!spel_.AdviesGetoond)
+            ToonAdvies();
+        return true;
+    }
+    return false;
+}
+
+void frmMain::ToetsLosgelaten(QKeyEvent* event)
+{
+    if (event->isAutoRepeat())
+        return;
+    if (spel_.AdviesGetoond)
+        VerbergAdvies();
+    const auto mods = event->modifiers();
+    const bool ctrlShift = (mods & Qt::ControlModifier) && (mods & Qt::ShiftModifier) && !(mods & Qt::AltModifier) &&
+                           !(mods & Qt::KeypadModifier);
+    if (ctrlShift && (event->key() == Qt::Key_1 || event->key() == Qt::Key_Exclam))
+        spel_.DebugWisseltruc();
+}
+
+void frmMain::ZoekAanTeWijzenKaart(char richting)
+{
+    const auto& hand = spel_.Spelers[1].Kaart;
+    if (richting == 'l') {
+        for (int k = aangewezenKaart_ - 1; k >= 1; --k)
+            if (hand[k].Speelbaar) {
+                aangewezenKaart_ = k;
+                return;
+            }
+    } else {
+        for (int k = aangewezenKaart_ + 1; k <= spel_.KaartenDezeRonde(); ++k)
+            if (hand[k].Speelbaar) {
+                aangewezenKaart_ = k;
+                return;
+            }
+    }
+}
+
+void frmMain::ToonAdvies()
+{
+    const int advies = spel_.BerekenAdvies();
+    if (spel_.toestand == Toestand::KiesKaart && advies >= 1) {
+        Beeld* kaart = HandSlot(advies - 1);
+        kaart->move(kaart->x(), kaart->y() - TwipsNaarPixels(AdviesOmhoog));
+    } else if (spel_.toestand == Toestand::Voorspel && advies >= 0 && advies <= 10) {
+        QFont letter = cmdVoorspellen_[advies]->font();
+        letter.setUnderline(true);
+        cmdVoorspellen_[advies]->setFont(letter);
+    }
+    spel_.AdviesGetoond = true;
+}
+
+void frmMain::VerbergAdvies()
+{
+    if (!spel_.AdviesGetoond)
+        return;
+    const int advies = spel_.Advies;
+    if (spel_.toestand == Toestand::KiesKaart && advies >= 1) {
+        Beeld* kaart = HandSlot(advies - 1);
+        kaart->move(kaart->x(), kaart->y() + TwipsNaarPixels(AdviesOmhoog));
+    }
+    for (QPushButton* knop : cmdVoorspellen_) {
+        QFont letter = knop->font();
+        letter.setUnderline(false);
+        knop->setFont(letter);
+    }
+    spel_.AdviesGetoond = false;
+}
+
+void frmMain::HandKaartGeklikt(int i, Qt::MouseButton knop)
+{
+    if (knop == Qt::RightButton) {
+        ToonContextMenu(menus_.mnuKaartenContext);
+        return;
+    }
+    if (knop != Qt::LeftButton)
+        return;
+    if (i >= 10) {
+        StatusTekst("Deze kaarten zijn niet van jou. Jouw kaarten zie je onderin.");
+        return;
+    }
+    VerbergAdvies();
+    spel_.KaartGekozenMens(i + 1);
+}
+
+void frmMain::Bied(int bod)
+{
+    VerbergAdvies();
+    spel_.VoorspeldMens(bod);
+}
+
+void frmMain::StartNaamWijzigen(int p)
+{
+    SchaduwTekst* label = lblNaam_[p - 1];
+    const bool rechts = NaamRechts(p);
+    const int links = rechts ? label->x() + TwipsNaarPixels(60) : label->x() - TwipsNaarPixels(45);
+    naamBezig_ = false; // an open edit of another name is dropped
+    txtNaamWijzig_->setGeometry(links, label->y() - TwipsNaarPixels(45), TwipsNaarPixels(NaamBreedte),
+                                TwipsNaarPixels(NaamHoogte) + 4);
+    txtNaamWijzig_->setText(QString::fromStdString(spel_.Spelers[p].Naam));
+    txtNaamWijzig_->setAlignment(rechts ? Qt::AlignRight : Qt::AlignLeft);
+    txtNaamWijzig_->selectAll();
+    txtNaamWijzig_->raise();
+    txtNaamWijzig_->show();
+    txtNaamWijzig_->setFocus();
+    naamWijzigSpeler_ = p;
+    naamBezig_ = true;
+}
+
+void frmMain::NaamAccepteren()
+{
+    if (!naamBezig_)
+        return;
+    naamBezig_ = false;
+    spel_.Spelers[naamWijzigSpeler_].Naam = txtNaamWijzig_->text().toStdString();
+    ToonNaam(naamWijzigSpeler_);
+    txtNaamWijzig_->hide();
+    hiscore_.UpdateSpelerNaam(spel_.Spelers);
+}
+
+void frmMain::NaamAnnuleren()
+{
+    if (!naamBezig_)
+        return;
+    naamBezig_ = false;
+    txtNaamWijzig_->hide();
+    hiscore_.UpdateSpelerNaam(spel_.Spelers);
+}
+
+} // namespace wippel

@@ -1,0 +1,266 @@
+// What the game shows and asks, on the table.
+#include "frmmain.h"
+
+#include "beeld.h"
+#include "controls/ctlstatusbar.h"
+#include "controls/twips.h"
+#include "core/spel.h"
+#include "score/hiscore.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdlib>
+
+namespace wippel {
+
+namespace {
+
+QString Q(const std::string& tekst)
+{
+    return QString::fromStdString(tekst);
+}
+
+} // namespace
+
+void frmMain::StatusTekst(const std::string& tekst)
+{
+    statusBar_->SetSimpleText(Q(tekst));
+}
+
+void frmMain::PaneelTekst(int paneel, const std::string& tekst)
+{
+    statusBar_->SetPanelText(paneel, Q(tekst));
+}
+
+void frmMain::PaneelTooltip(int paneel, const std::string& tooltip)
+{
+    statusBar_->SetPanelToolTip(paneel, Q(tooltip));
+}
+
+void frmMain::NieuwSpelTafel()
+{
+    fraEinde_->hide();
+    fraTroef_->show();
+    fraSpelen_->show();
+    VerbergAdvies();
+}
+
+void frmMain::TafelLeeg()
+{
+    for (Beeld* beeld : imgInHanden_)
+        if (beeld)
+            beeld->hide();
+    for (Beeld* beeld : imgOpTafel_)
+        beeld->hide();
+}
+
+void frmMain::SchikKaarten(int speler)
+{
+    SchikKaartenVanSpeler(speler);
+}
+
+void frmMain::ToonHandKaart(int speler, int slot, const Kaart& kaart)
+{
+    Beeld* beeld = HandSlot(10 * (speler - 1) + (slot - 1));
+    if (speler == 1)
+        beeld->ZetKaart(kaart);
+    beeld->show();
+}
+
+void frmMain::VerbergHandKaart(int speler, int slot)
+{
+    HandSlot(10 * (speler - 1) + (slot - 1))->hide();
+}
+
+void frmMain::ToonHand(int speler)
+{
+    if (speler != 1)
+        return;
+    for (int k = 1; k <= spel_.KaartenDezeRonde(); ++k) {
+        Beeld* beeld = HandSlot(k - 1);
+        const Kaart& kaart = spel_.Spelers[1].Kaart[k];
+        if (kaart.IsKaart()) {
+            beeld->ZetKaart(kaart);
+            beeld->show();
+        } else {
+            beeld->hide();
+        }
+    }
+}
+
+void frmMain::ToonTroef(const Kaart& kaart, const std::string& tooltip)
+{
+    picTroef_->ZetKaart(kaart);
+    picTroef_->setToolTip(Q(tooltip));
+}
+
+void frmMain::VerbergTroef()
+{
+    fraTroef_->hide();
+}
+
+void frmMain::ToonOpkomen(int opkomer)
+{
+    for (int p = 1; p <= 4; ++p)
+        lblNaam_[p - 1]->ZetKleur(QColor(p == opkomer ? Geel : FelGroen));
+}
+
+void frmMain::SpeelKaart(int speler, int slot, const Kaart& kaart, const std::string& tooltip, int stappen)
+{
+    Beeld* hand = HandSlot(10 * (speler - 1) + (slot - 1));
+    Beeld* tafel = imgOpTafel_[speler - 1];
+    const QPoint van(PixelsNaarTwips(hand->x()), PixelsNaarTwips(hand->y()));
+    const Rechthoek& doel = indeling_.opTafel[speler - 1];
+    hand->hide();
+    tafel->ZetKaart(kaart);
+    tafel->setToolTip(Q(tooltip));
+    Verschuif(tafel, van, QPoint(int(doel.links), int(doel.boven)), stappen, 2, true);
+}
+
+void frmMain::HaalKaartBinnen(int speler, int winnaar, int stappen)
+{
+    const Rechthoek& plek = indeling_.opTafel[speler - 1];
+    const double W = indeling_.fraSpelen.breedte;
+    const double H = indeling_.fraSpelen.hoogte;
+    const double w = plek.breedte;
+    const double h = plek.hoogte;
+    QPoint doel;
+    switch (winnaar) {
+    case 1: doel = QPoint(int(W / 2 - w), int(H)); break;
+    case 2: doel = QPoint(int(-w), int((H - h) / 2)); break;
+    case 3: doel = QPoint(int(W / 2 - w), int(-h)); break;
+    default: doel = QPoint(int(W), int((H - h) / 2)); break;
+    }
+    Beeld* kaart = imgOpTafel_[speler - 1];
+    Verschuif(kaart, QPoint(int(plek.links), int(plek.boven)), doel, stappen, 1, false);
+    kaart->hide();
+    // Back to its exact place for the next trick.
+    kaart->setGeometry(Pixels(plek));
+}
+
+void frmMain::ToonRondjes(int speler)
+{
+    ToonRondjesVanSpeler(speler);
+}
+
+void frmMain::ToonNaam(int speler)
+{
+    lblNaam_[speler - 1]->ZetTekst(Q(spel_.Spelers[speler].Naam));
+}
+
+void frmMain::ToonBiedPaneel(int hoogsteBod)
+{
+    for (int k = 0; k <= 10; ++k)
+        cmdVoorspellen_[k]->setVisible(k <= hoogsteBod);
+    fraVoorspellen_->raise();
+    fraVoorspellen_->show();
+    cmdVoorspellen_[0]->setFocus();
+    picScore_->setFocusPolicy(Qt::NoFocus);
+}
+
+void frmMain::VerbergBiedPaneel()
+{
+    VerbergAdvies();
+    picScore_->setFocusPolicy(Qt::TabFocus);
+    fraVoorspellen_->hide();
+}
+
+void frmMain::WijsKaartAan(int slot)
+{
+    if (slot == 0) {
+        VerbergAdvies();
+        imgKaartAanwijs_->hide();
+        return;
+    }
+    aangewezenKaart_ = slot;
+}
+
+void frmMain::Piep()
+{
+    QApplication::beep();
+}
+
+void frmMain::ToonScore() {}
+
+void frmMain::ToonVoorspelling(bool) {}
+
+void frmMain::ToonHiScore() {}
+
+void frmMain::ToonRanglijst()
+{
+    statusBar_->SetSimpleText(QStringLiteral("Het spel is afgelopen."));
+    fraSpelen_->hide();
+    fraEinde_->show();
+    cmdNieuwSpel_->setFocus();
+}
+
+void frmMain::Zeg(const std::string&) {}
+
+void frmMain::ZegHulp(const std::string&) {}
+
+void frmMain::AfgelopenCommentaar() {}
+
+void frmMain::VlindaVoorspelling(int) {}
+
+void frmMain::WegPraatwolkje(bool) {}
+
+bool frmMain::WachtOpDoorgaan() const
+{
+    return false;
+}
+
+void frmMain::SpeelGeluid(const std::string&) {}
+
+std::optional<std::string> frmMain::VraagTekst(const std::string& vraag, const std::string& titel,
+                                               const std::string& standaard)
+{
+    QInputDialog venster(this);
+    venster.setWindowTitle(Q(titel));
+    venster.setLabelText(Q(vraag));
+    venster.setTextValue(Q(standaard));
+    venster.setOkButtonText(QStringLiteral("OK"));
+    venster.setCancelButtonText(QStringLiteral("Annuleren"));
+    if (venster.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return venster.textValue().toStdString();
+}
+
+bool frmMain::VraagJaNee(const std::string& vraag, const std::string& titel)
+{
+    QMessageBox venster(QMessageBox::Question, Q(titel), Q(vraag), QMessageBox::Yes | QMessageBox::No, this);
+    venster.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+    venster.button(QMessageBox::No)->setText(QStringLiteral("Nee"));
+    return venster.exec() == QMessageBox::Yes;
+}
+
+void frmMain::Melding(const std::string& tekst, const std::string& titel, MeldingSoort soort)
+{
+    QMessageBox::Icon icoon = QMessageBox::Information;
+    switch (soort) {
+    case MeldingSoort::Waarschuwing: icoon = QMessageBox::Warning; break;
+    case MeldingSoort::Fout: icoon = QMessageBox::Critical; break;
+    case MeldingSoort::Vraag: icoon = QMessageBox::Question; break;
+    case MeldingSoort::Informatie: break;
+    }
+    QMessageBox venster(icoon, Q(titel), Q(tekst), QMessageBox::Ok, this);
+    venster.exec();
+}
+
+void frmMain::FataleFout(const std::string& tekst)
+{
+    if (!tekst.empty()) {
+        QMessageBox venster(QMessageBox::Critical, QStringLiteral("Fatale fout"), Q(tekst), QMessageBox::Ok, this);
+        venster.exec();
+    }
+    // Ends without saving anything.
+    if (fataalEinde_)
+        fataalEinde_();
+    else
+        std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace wippel

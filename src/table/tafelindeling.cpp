@@ -1,0 +1,134 @@
+#include "tafelindeling.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wippel {
+
+namespace {
+
+double RondTwips(double x)
+{
+    return std::nearbyint(x); // halves to even
+}
+
+} // namespace
+
+Indeling BerekenIndeling(int clientBreedte, int clientHoogte, int statusHoogte, int kaartB, int kaartH,
+                         Rechthoek bubbel)
+{
+    Indeling in;
+    in.W = std::max(clientBreedte, MinimaleBreedte);
+    in.H = std::max(clientHoogte - statusHoogte, MinimaleHoogte);
+    const double W = in.W;
+    const double H = in.H;
+
+    in.statusBar = {0, H, W, static_cast<double>(statusHoogte)};
+    in.fraTroef.breedte = TroefBreedte;
+    in.fraTroef.hoogte = TroefHoogte;
+    in.picScore = {W - ScoreBreedte - 120, 120, ScoreBreedte, H - TroefHoogte - 240};
+    in.fraTroef.links = in.picScore.links;
+    in.fraTroef.boven = H - TroefHoogte - 120;
+    in.imgVrouw = {W - VrouwGrootte - 120, H - VrouwGrootte - 120, VrouwGrootte, VrouwGrootte};
+    in.cmdHelp = {W - HelpBreedte - 120, in.imgVrouw.boven - HelpHoogte - 180, HelpBreedte, HelpHoogte};
+    in.praatwolkjePunt = {W - 600, in.imgVrouw.boven - 180, PuntGrootte, PuntGrootte};
+    in.praatwolkje = {W - bubbel.breedte - 120, in.praatwolkjePunt.boven - bubbel.hoogte + 30, bubbel.breedte,
+                      bubbel.hoogte};
+    in.fraSpelen = {0, 0, in.fraTroef.links, H};
+
+    const double fw = in.fraSpelen.breedte;
+    const double fh = in.fraSpelen.hoogte;
+    const double cw = kaartB;
+    const double ch = kaartH;
+    in.opTafel[0] = {(fw - cw) / 2, fh / 2 - 290, cw, ch};
+    in.opTafel[1] = {fw / 2 - cw - 60, (fh - ch) / 2, cw, ch};
+    in.opTafel[2] = {(fw - cw) / 2, fh / 2 - ch + 290, cw, ch};
+    in.opTafel[3] = {fw / 2 + 60, (fh - ch) / 2, cw, ch};
+    in.fraVoorspellen = {(fw - BiedPaneelBreedte) / 2, (fh - BiedPaneelHoogte) / 2, BiedPaneelBreedte,
+                         BiedPaneelHoogte};
+    return in;
+}
+
+Rechthoek HandKaart(int p, int k, int n, int s, int kaartB, int kaartH, double fw, double fh)
+{
+    const double cw = kaartB;
+    const double ch = kaartH;
+    const double stap = (k - 1) * s;
+    switch (p) {
+    case 1: {
+        const double x1 = RondTwips(fw / 2 - ((n - 1) * s + cw) / 2);
+        const double y1 = RondTwips(fh - ch - 120);
+        return {x1 + stap, y1, cw, ch};
+    }
+    case 2: {
+        const double y2 = RondTwips(fh / 2 - ((n - 1) * s + ch) / 2);
+        return {120, y2 + stap, cw, ch};
+    }
+    case 3: {
+        const double x3 = RondTwips(fw / 2 + ((n - 1) * s - cw) / 2);
+        return {x3 - stap, 120, cw, ch};
+    }
+    default: {
+        const double x4 = RondTwips(fw - cw - 120);
+        const double y4 = RondTwips(fh / 2 + ((n - 1) * s - ch) / 2);
+        return {x4, y4 - stap, cw, ch};
+    }
+    }
+}
+
+bool NaamRechts(int p)
+{
+    return p == 1 || p == 4;
+}
+
+Rechthoek NaamLabel(int p, const Rechthoek& c1)
+{
+    const double lw = NaamBreedte;
+    const double lh = NaamHoogte;
+    switch (p) {
+    case 1:
+        return {c1.links - lw - 15, c1.boven + c1.hoogte - lh, lw, lh};
+    case 2:
+        return {c1.links, c1.boven - lh, lw, lh};
+    case 3:
+        return {c1.links + c1.breedte, c1.boven, lw, lh};
+    default:
+        return {c1.links + c1.breedte - lw - 15, c1.boven + c1.hoogte, lw, lh};
+    }
+}
+
+Rechthoek Rondje(int p, int i, int V, const Rechthoek& c1, double fw, double fh)
+{
+    const double w = RondjeGrootte;
+    const double h = RondjeGrootte;
+    const double a = RondTwips(V != 0 ? V * w : w);
+    switch (p) {
+    case 1:
+        return {(i - 1) * w + (fw - a) / 2, c1.boven - h - 30, w, h};
+    case 2:
+        return {c1.links + c1.breedte + 30, (i - 1) * h + (fh - a) / 2, w, h};
+    case 3:
+        return {(a + fw) / 2 - i * w, c1.boven + c1.hoogte + 30, w, h};
+    default:
+        return {c1.links - w - 30, (a + fh) / 2 - i * h, w, h};
+    }
+}
+
+RondjeBeeld KiesRondje(int i, int V, int S, int overig)
+{
+    if (V >= 0) {
+        if (i <= V && i <= S)
+            return {401, "Een voorspelde en gehaalde slag"};
+        if (i <= V && i - S <= overig)
+            return {400, "Een voorspelde slag"};
+        if (i <= V)
+            return {402, "Een onhaalbare voorspelde slag"};
+        if (i <= S)
+            return {403, "Een onvoorspelde slag"};
+        if (i == 1 && V == 0 && S == 0)
+            return {404, "0 slagen voorspeld"};
+    }
+    return {};
+}
+
+} // namespace wippel

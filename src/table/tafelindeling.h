@@ -1,0 +1,86 @@
+// Where everything on the table goes, in twips, for a window size and a
+// card size: the corners, the playing area, the table cards' cross, the
+// fans of the hands, the names and the bid markers with their pictures.
+// Plain arithmetic, so the layout can be checked without a window.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace wippel {
+
+struct Rechthoek {
+    double links = 0;
+    double boven = 0;
+    double breedte = 0;
+    double hoogte = 0;
+
+    double rechts() const { return links + breedte; }
+    double onder() const { return boven + hoogte; }
+    bool operator==(const Rechthoek&) const = default;
+};
+
+inline constexpr int MinimaleBreedte = 8200;
+inline constexpr int MinimaleHoogte = 5895;
+inline constexpr int NormaleKaartBreedte = 1065;
+inline constexpr int NormaleKaartHoogte = 1440;
+inline constexpr int KaartAfstand = 225;
+inline constexpr int BreedUitgespreid = 300;
+inline constexpr int RondjeGrootte = 180;
+inline constexpr int NaamBreedte = 1095;
+inline constexpr int NaamHoogte = 255;
+inline constexpr int ScoreBreedte = 2655;
+inline constexpr int TroefBreedte = 1275;
+inline constexpr int TroefHoogte = 1575;
+inline constexpr int VrouwGrootte = 570;
+inline constexpr int HelpBreedte = 570;
+inline constexpr int HelpHoogte = 375;
+inline constexpr int PuntGrootte = 165;
+inline constexpr int BiedPaneelBreedte = 1935;
+inline constexpr int BiedPaneelHoogte = 1335;
+inline constexpr int AanwijsBreedte = 120;
+inline constexpr int AanwijsHoogte = 75;
+inline constexpr int AdviesOmhoog = 240;
+inline constexpr int PodiumKnopBreedte = 1455;
+inline constexpr int PodiumKnopHoogte = 375;
+inline constexpr int GewonnenGrootte = 1440;
+inline constexpr int RanglijstScoreBreedte = 615;
+
+struct Indeling {
+    int W = 0;
+    int H = 0;
+    Rechthoek statusBar;
+    Rechthoek picScore;
+    Rechthoek fraTroef;
+    Rechthoek imgVrouw;
+    Rechthoek cmdHelp;
+    Rechthoek praatwolkjePunt;
+    Rechthoek praatwolkje;
+    Rechthoek fraSpelen; // also the podium's rectangle
+    std::array<Rechthoek, 4> opTafel;
+    Rechthoek fraVoorspellen;
+};
+
+// `bubbel` holds the speech bubble's own width and height.
+Indeling BerekenIndeling(int clientBreedte, int clientHoogte, int statusHoogte, int kaartBreedte,
+                         int kaartHoogte, Rechthoek bubbel = {});
+
+// Card k (1..10) of player p in a fan of n cards with step `stap`, in the
+// playing area fw × fh.
+Rechthoek HandKaart(int p, int k, int n, int stap, int kaartBreedte, int kaartHoogte, double fw, double fh);
+// The name label beside card 1 of player p's fan (`eerste`).
+Rechthoek NaamLabel(int p, const Rechthoek& eerste);
+// Whether player p's name is right-aligned.
+bool NaamRechts(int p);
+// Marker i of player p with bid V, beside card 1 of the fan.
+Rechthoek Rondje(int p, int i, int V, const Rechthoek& eerste, double fw, double fh);
+
+struct RondjeBeeld {
+    int plaatje = 0; // 400..404, 0 = nothing
+    std::string tooltip;
+};
+// What marker position i shows for bid V (-1: none yet), S tricks taken
+// and `overigeSlagen` tricks still to play.
+RondjeBeeld KiesRondje(int i, int V, int S, int overigeSlagen);
+
+} // namespace wippel

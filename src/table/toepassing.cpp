@@ -1,0 +1,92 @@
+#include "toepassing.h"
+
+#include "frmmain.h"
+#include "storage/records.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTranslator>
+
+#include <cstdlib>
+
+namespace wippel {
+
+namespace {
+
+// A screen wider than this many twips keeps the window at its own size.
+constexpr int BreedScherm = 9600;
+
+} // namespace
+
+void LaadNederlandseVertaling()
+{
+    auto* vertaling = new QTranslator(qApp);
+    if (vertaling->load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(vertaling);
+    else
+        delete vertaling;
+}
+
+Toepassing::Toepassing(Bestandsplaatsen plaatsen)
+    : plaatsen_(std::move(plaatsen)), stop_([] { std::_Exit(EXIT_SUCCESS); })
+{
+}
+
+Toepassing::~Toepassing() = default;
+
+void Toepassing::Main(int schermBreedte)
+{
+    rnd_.Herzaai();
+    sessieStart_ = Tijdstip::Nu();
+
+    ini_.ZetPad(plaatsen_.ini);
+    ini_.ZetMelding([](const std::string& tekst, const std::string& titel) {
+        QMessageBox venster(QMessageBox::Warning, QString::fromStdString(titel), QString::fromStdString(tekst),
+                            QMessageBox::Ok);
+        venster.exec();
+    });
+    ini_.LeesIniBestand();
+    hiscore_.InlezenHiScore(plaatsen_.hiscore, Datum::Vandaag());
+
+    spel_ = std::make_unique<Spel>(hiscore_, rnd_);
+    LeesOpties(ini_, spel_->opties, spel_->Spelers);
+    LeesStatistiek(ini_, spel_->statistiek);
+    spel_->InitVars();
+
+    venster_ = std::make_unique<frmMain>(*spel_, hiscore_);
+    venster_->ZetAchterkantMap(QString::fromStdString(plaatsen_.achterkant));
+    venster_->ZetEinde([this] { Einde(); });
+    spel_->ZetWeergave(*venster_);
+    opslag_ = std::make_unique<IniOpslag>(ini_, spel_->opties, spel_->statistiek, spel_->Spelers, hiscore_,
+                                          plaatsen_.hiscore, [this](const std::string& tekst, const std::string& titel) {
+                                              venster_->Melding(tekst, titel, MeldingSoort::Waarschuwing);
+                                          });
+    spel_->ZetOpslag(*opslag_);
+
+    venster_->InitControls();
+    if (schermBreedte * 15 > BreedScherm) {
+        venster_->resize(648, 460);
+        venster_->FormResize();
+        venster_->show();
+    } else {
+        venster_->showMaximized();
+        venster_->FormResize();
+    }
+
+    venster_->SpeelGeluid("Programma starten");
+    spel_->NieuwSpel();
+}
+
+void Toepassing::Einde()
+{
+    venster_->SpeelGeluid("Programma sluiten");
+    spel_->TelSessieduur(sessieStart_, Tijdstip::Nu());
+    opslag_->BewaarInstellingen();
+    spel_->Stop();
+    if (stop_)
+        stop_();
+}
+
+} // namespace wippel

@@ -1,0 +1,55 @@
+// The running game as a whole: start-up in its fixed order (files, the
+// highscore, the game state, the table, the window, the first game) and
+// the end, which saves the statistics and options and stops the process.
+#pragma once
+
+#include "core/datum.h"
+#include "core/spel.h"
+#include "core/willekeur.h"
+#include "score/hiscore.h"
+#include "storage/ini.h"
+#include "storage/ini_opslag.h"
+#include "storage/paden.h"
+
+#include <functional>
+#include <memory>
+
+namespace wippel {
+
+class frmMain;
+
+class Toepassing {
+public:
+    // `plaatsen`: where the settings, the highscore and the card backs live.
+    explicit Toepassing(Bestandsplaatsen plaatsen);
+    ~Toepassing();
+
+    // Everything up to and including the first game. `schermBreedte` in
+    // pixels decides between the normal window and a maximised one.
+    void Main(int schermBreedte);
+    // Saves and ends; `stop` ends the process (tests pass their own).
+    void Einde();
+    void ZetStop(std::function<void()> stop) { stop_ = std::move(stop); }
+
+    Spel& spel() { return *spel_; }
+    frmMain& venster() { return *venster_; }
+    HiScoreLijst& hiscore() { return hiscore_; }
+    IniBestand& ini() { return ini_; }
+    const Bestandsplaatsen& plaatsen() const { return plaatsen_; }
+
+private:
+    Bestandsplaatsen plaatsen_;
+    Tijdstip sessieStart_;
+    Willekeur rnd_;
+    IniBestand ini_;
+    HiScoreLijst hiscore_;
+    std::unique_ptr<frmMain> venster_;
+    std::unique_ptr<IniOpslag> opslag_;
+    std::unique_ptr<Spel> spel_;
+    std::function<void()> stop_;
+};
+
+// Qt's own texts (buttons of boxes and dialogs) in Dutch, when installed.
+void LaadNederlandseVertaling();
+
+} // namespace wippel
