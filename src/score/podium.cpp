@@ -1,0 +1,194 @@
+#include "podium.h"
+
+#include "lettertypen.h"
+#include "scoretekening.h"
+
+#include "controls/kaderlijn.h"
+#include "controls/twips.h"
+#include "core/spelstaat.h"
+#include "resources/plaatjes.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace wippel {
+
+namespace {
+
+constexpr int Rand = 480;
+constexpr std::array<int, 4> RijBoven = {1680, 2280, 2880, 3480};
+constexpr int RijHoogte = 375;
+constexpr int ScoreBreedte = 615;
+constexpr int KnopBreedte = 1455;
+constexpr int KnopHoogte = 375;
+constexpr int PlaatjeGrootte = 1440;
+constexpr int LijnY = 1080;
+constexpr QRgb LijnKleur = qRgb(0xE0, 0xE0, 0xE0);
+
+QRect InTwips(int links, int boven, int breedte, int hoogte)
+{
+    return {TwipsNaarPixels(links), TwipsNaarPixels(boven), TwipsNaarPixels(breedte), TwipsNaarPixels(hoogte)};
+}
+
+QLabel* MaakLabel(QWidget* ouder, const QString& tekst, const QFont& font, QRgb kleur, Qt::Alignment uitlijning)
+{
+    auto* label = new QLabel(tekst, ouder);
+    label->setFont(font);
+    QPalette palet = label->palette();
+    palet.setColor(QPalette::WindowText, QColor(kleur));
+    label->setPalette(palet);
+    label->setAlignment(uitlijning | Qt::AlignTop);
+    return label;
+}
+
+// The hostess's face, stretched to its box and sharp at any pixel ratio.
+class GewonnenPlaatje : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawPixmap(rect(), Plaatjes::Gedeeld().Plaatje(EersteGezicht, size(), devicePixelRatioF()));
+    }
+};
+
+} // namespace
+
+Podium::Podium(const SpelStaat& staat, QWidget* parent)
+    : QWidget(parent), m_staat(staat)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    const QFont titelLetter = SchreefLetter(15.75);
+    const QFont plaatsLetter = SchreefLetter(15.75, true);
+    const QFont naamLetter = SchreefLetter(18, true);
+
+    MaakLabel(this, QStringLiteral("Het podium"), titelLetter, Wit, Qt::AlignLeft)
+        ->setGeometry(InTwips(Rand, 600, 1695, 375));
+    for (int i = 0; i < 4; ++i) {
+        const QRgb kleur = i == 0 ? Wit : FelGroen;
+        MaakLabel(this, QStringLiteral("%1.").arg(i + 1), plaatsLetter, kleur, Qt::AlignRight)
+            ->setGeometry(InTwips(360, RijBoven[i], 375, RijHoogte));
+        m_namen[i] = MaakLabel(this, QString(), naamLetter, kleur, Qt::AlignLeft);
+        m_namen[i]->setGeometry(InTwips(960, RijBoven[i], 4695, RijHoogte));
+        m_scores[i] = MaakLabel(this, QString(), plaatsLetter, kleur, Qt::AlignRight);
+    }
+
+    m_gewonnen = new GewonnenPlaatje(this);
+    m_gewonnen->hide();
+
+    m_nieuwSpel = new QPushButton(QStringLiteral("&Nieuw Spel"), this);
+    m_afsluiten = new QPushButton(QStringLiteral("&Afsluiten"), this);
+    for (QPushButton* knop : {m_nieuwSpel, m_afsluiten}) {
+        knop->setFont(SchreefloosLetter(8.25));
+        // Enter presses the button that has the focus, also outside a dialog.
+        knop->setAutoDefault(true);
+    }
+    m_nieuwSpel->setDefault(true);
+    connect(m_nieuwSpel, &QPushButton::clicked, this, &Podium::NieuwSpel);
+    connect(m_afsluiten, &QPushButton::clicked, this, &Podium::Afsluiten);
+
+    Schik();
+}
+
+void Podium::Schik()
+{
+    const int w = PixelsNaarTwips(width());
+    const int h = PixelsNaarTwips(height());
+    m_gewonnen->setGeometry(InTwips(Rand, h - PlaatjeGrootte - 120, PlaatjeGrootte, PlaatjeGrootte));
+    const int knopLinks = w - KnopBreedte - Rand;
+    const int afsluitenBoven = h - KnopHoogte - 120;
+    m_afsluiten->setGeometry(InTwips(knopLinks, afsluitenBoven, KnopBreedte, KnopHoogte));
+    m_nieuwSpel->setGeometry(InTwips(knopLinks, afsluitenBoven - KnopHoogte - 120, KnopBreedte, KnopHoogte));
+    for (int i = 0; i < 4; ++i)
+        m_scores[i]->setGeometry(InTwips(w - ScoreBreedte - Rand, RijBoven[i], ScoreBreedte, RijHoogte));
+    update();
+}
+
+void Podium::ToonRanglijst()
+{
+    if (m_staat.Spelers[1].Rang == 1)
+        m_gewonnen->show();
+    emit StatusTekst(QStringLiteral("Het spel is afgelopen."));
+
+    std::array<bool, 4> bezet{};
+    for (int i = 0; i < 4; ++i) {
+        m_namen[i]->clear();
+        m_scores[i]->clear();
+    }
+    // Tied players share a place; the places after them stay empty.
+    for (int p = 1; p <= AantalSpelers; ++p) {
+        const Speler& speler = m_staat.Spelers[p];
+        const int k = speler.Rang - 1;
+        if (k < 0 || k > 3)
+            continue;
+        const QString naam = QString::fromStdString(speler.Naam);
+        if (!bezet[k]) {
+            bezet[k] = true;
+            m_namen[k]->setText(naam);
+            m_scores[k]->setText(QString::number(speler.Totaal));
+        } else {
+            m_namen[k]->setText(m_namen[k]->text() + QStringLiteral(", ") + naam);
+        }
+    }
+
+    show();
+    raise();
+    m_nieuwSpel->setFocus();
+}
+
+void Podium::VerbergGewonnen()
+{
+    m_gewonnen->hide();
+}
+
+QString Podium::RanglijstNaam(int plaats) const
+{
+    return m_namen.at(plaats)->text();
+}
+
+QString Podium::RanglijstScore(int plaats) const
+{
+    return m_scores.at(plaats)->text();
+}
+
+bool Podium::GewonnenZichtbaar() const
+{
+    return m_gewonnen->isVisibleTo(this);
+}
+
+void Podium::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(TafelGroen));
+    const int rechts = PixelsNaarTwips(width()) - Rand;
+    KaderLijn(p, TwipsNaarPixels(Rand), TwipsNaarPixels(LijnY), TwipsNaarPixels(rechts), TwipsNaarPixels(LijnY),
+              QColor(LijnKleur));
+}
+
+void Podium::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Schik();
+}
+
+void Podium::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        m_afsluiten->click();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_nieuwSpel->click();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+} // namespace wippel

@@ -1,0 +1,63 @@
+// Podium: the frame that takes the playing area's place at the end of a
+// game, with the final ranking, the winner's picture and the buttons for a
+// new game or the end. Positions are in twips as the table's layout gives
+// them; the widget lays itself out for its size.
+//
+// The main window gives it the playing area's rectangle, keeps it hidden
+// during a game (and calls VerbergGewonnen when a game starts), hides the
+// playing area before calling ToonRanglijst, connects NieuwSpel and
+// Afsluiten to its commands and StatusTekst to the status bar's text.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace wippel {
+
+struct SpelStaat;
+
+class Podium : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Podium(const SpelStaat& staat, QWidget* parent = nullptr);
+
+    // Fills in the ranking of the game just finished, shows the podium and
+    // puts the focus on "&Nieuw Spel".
+    void ToonRanglijst();
+    // The winner's picture goes away until the human wins again.
+    void VerbergGewonnen();
+    // Moves the buttons, the line's end, the scores and the picture to fit
+    // the podium's size.
+    void Schik();
+
+    QString RanglijstNaam(int plaats) const;  // 0..3
+    QString RanglijstScore(int plaats) const; // 0..3
+    bool GewonnenZichtbaar() const;
+    QPushButton* NieuwSpelKnop() const { return m_nieuwSpel; }
+    QPushButton* AfsluitenKnop() const { return m_afsluiten; }
+
+signals:
+    void NieuwSpel();
+    void Afsluiten();
+    void StatusTekst(const QString& tekst);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    const SpelStaat& m_staat;
+    std::array<QLabel*, 4> m_namen{};
+    std::array<QLabel*, 4> m_scores{};
+    QWidget* m_gewonnen = nullptr;
+    QPushButton* m_nieuwSpel = nullptr;
+    QPushButton* m_afsluiten = nullptr;
+};
+
+} // namespace wippel
