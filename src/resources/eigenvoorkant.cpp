@@ -118,6 +118,9 @@ void TekenHoek(QPainter& p, int waarde, int kleur)
     QFont letter(QStringLiteral("Liberation Sans"));
     letter.setBold(true);
     letter.setPixelSize(13);
+    // Two digits must fit the corner that one letter fills.
+    if (waarde == 10)
+        letter.setLetterSpacing(QFont::AbsoluteSpacing, -1.5);
     p.setFont(letter);
     p.setPen(KleurVan(kleur));
     const QRectF vak(1, 2, 14, 13);

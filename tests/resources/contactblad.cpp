@@ -20,6 +20,7 @@ namespace {
 struct Rij {
     std::vector<int> nummers;
     QSize grootte; // empty: the pictures' normal size
+    bool eigenVoorkanten = false; // the faces we draw when no deck is installed
 };
 
 std::vector<int> Reeks(int van, int tot)
@@ -43,6 +44,9 @@ std::vector<Rij> Rijen()
     rijen.push_back({Reeks(400, 404), {}});
     rijen.push_back({Reeks(400, 404), QSize(48, 48)});
     rijen.push_back({{113, 126, 139, 152, 111, 124, 137, 150}, QSize(142, 192)});
+    for (int kleur = 0; kleur < 4; ++kleur)
+        rijen.push_back({Reeks(101 + 13 * kleur, 113 + 13 * kleur), {}, true});
+    rijen.push_back({{113, 126, 139, 152, 111, 124, 137, 150}, QSize(142, 192), true});
     return rijen;
 }
 
@@ -59,10 +63,10 @@ private slots:
 
 void Contactblad::geenVervangplaatjes()
 {
-    Plaatjes plaatjes;
+    Plaatjes plaatjes, eigen({QString()});
     for (const Rij& rij : Rijen())
         for (int nummer : rij.nummers) {
-            const QImage beeld = plaatjes.Plaatje(nummer, rij.grootte, 1.0).toImage();
+            const QImage beeld = (rij.eigenVoorkanten ? eigen : plaatjes).Plaatje(nummer, rij.grootte, 1.0).toImage();
             QVERIFY2(beeld != Plaatjes::Vervangplaatje(nummer, rij.grootte, 1.0).toImage(),
                      qPrintable(QString::number(nummer)));
         }
@@ -78,7 +82,7 @@ void Contactblad::schrijfBladen_data()
 void Contactblad::schrijfBladen()
 {
     QFETCH(qreal, ratio);
-    Plaatjes plaatjes;
+    Plaatjes plaatjes, eigen({QString()});
     const int marge = 8, onderschrift = 12;
     const auto rijen = Rijen();
 
@@ -102,7 +106,7 @@ void Contactblad::schrijfBladen()
         int x = marge;
         QSize stuk;
         for (int nummer : rij.nummers) {
-            const QPixmap beeld = plaatjes.Plaatje(nummer, rij.grootte, ratio);
+            const QPixmap beeld = (rij.eigenVoorkanten ? eigen : plaatjes).Plaatje(nummer, rij.grootte, ratio);
             stuk = beeld.deviceIndependentSize().toSize();
             p.drawPixmap(x, y, beeld);
             p.drawText(QRect(x, y + stuk.height(), stuk.width(), onderschrift), Qt::AlignCenter, QString::number(nummer));
