@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++
     qt6-base-dev qt6-svg-dev qt6-translations-l10n
-    libcanberra-dev gnome-cards-data
+    libcanberra-dev pkg-config gnome-cards-data
     fonts-liberation2 fonts-comic-neue
     libbenchmark-dev
     xvfb xauth xdotool poppler-utils

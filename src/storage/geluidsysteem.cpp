@@ -1,0 +1,92 @@
+#include "geluidsysteem.h"
+
+#include "paden.h"
+
+#ifdef WIPPEL_CANBERRA
+#include "canberraspeler.h"
+#endif
+
+#include <QSettings>
+
+#include <filesystem>
+
+namespace wippel {
+
+namespace {
+
+// QSettings separates groups with slashes; the registry path uses
+// backslashes. In the file the key reads like the registry path again.
+QString Sleutel(const std::string& sleutel)
+{
+    return QString::fromStdString(sleutel).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+} // namespace
+
+InstellingenRegister::InstellingenRegister()
+    : instellingen_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Wippel"),
+                                                QStringLiteral("geluiden")))
+{
+}
+
+InstellingenRegister::InstellingenRegister(const QString& pad)
+    : instellingen_(std::make_unique<QSettings>(pad, QSettings::IniFormat))
+{
+}
+
+InstellingenRegister::~InstellingenRegister() = default;
+
+std::optional<std::string> InstellingenRegister::Lees(const std::string& sleutel)
+{
+    const QString k = Sleutel(sleutel);
+    if (!instellingen_->contains(k))
+        return std::nullopt;
+    return instellingen_->value(k).toString().toStdString();
+}
+
+void InstellingenRegister::Schrijf(const std::string& sleutel, const std::string& waarde)
+{
+    instellingen_->setValue(Sleutel(sleutel), QString::fromStdString(waarde));
+    // At once, as the registry does: another window may read it next.
+    instellingen_->sync();
+}
+
+QString InstellingenRegister::Bestand() const
+{
+    return instellingen_->fileName();
+}
+
+std::unique_ptr<GeluidSpeler> MaakGeluidSpeler()
+{
+#ifdef WIPPEL_CANBERRA
+    auto speler = std::make_unique<CanberraSpeler>();
+    if (speler->Werkt())
+        return speler;
+#endif
+    return std::make_unique<StilleSpeler>();
+}
+
+std::string ZoekEigenGeluidenMap(const std::string& programmaMap)
+{
+    const std::filesystem::path naast = std::filesystem::path(programmaMap) / "geluiden";
+    const std::filesystem::path gedeeld = std::filesystem::path(programmaMap) / ".." / "share" / "wippel" / "geluiden";
+    std::error_code fout;
+    if (!std::filesystem::is_directory(naast, fout) && std::filesystem::is_directory(gedeeld, fout))
+        return std::filesystem::weakly_canonical(gedeeld, fout).string();
+    return naast.string();
+}
+
+Geluidsysteem::Geluidsysteem(const Opties& opties)
+    : Geluidsysteem(opties, std::make_unique<InstellingenRegister>(), MaakGeluidSpeler(),
+                    ZoekEigenGeluidenMap(ProgrammaMap()))
+{
+}
+
+Geluidsysteem::Geluidsysteem(const Opties& opties, std::unique_ptr<Register> schema,
+                             std::unique_ptr<GeluidSpeler> speler, const std::string& eigenGeluidenMap)
+    : schema_(std::move(schema)), speler_(std::move(speler)), geluiden_(opties, *schema_, *speler_)
+{
+    VulEigenGeluiden(*schema_, eigenGeluidenMap);
+}
+
+} // namespace wippel

@@ -1,0 +1,63 @@
+// The sound events of the running game: the player's sound scheme in a
+// per-user settings file of ours, under the same keys as the registry
+// path ("AppEvents\Schemes\Apps\Wippel\<event>\.Current"), and playback
+// through the desktop's sound service when the game was built with it.
+#pragma once
+
+#include "geluid.h"
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace wippel {
+
+// The scheme in a QSettings INI file: by default the player's own
+// (~/.config/Wippel/geluiden.ini), or the file at `pad`.
+class InstellingenRegister : public Register {
+public:
+    InstellingenRegister();
+    explicit InstellingenRegister(const QString& pad);
+    ~InstellingenRegister() override;
+
+    std::optional<std::string> Lees(const std::string& sleutel) override;
+    void Schrijf(const std::string& sleutel, const std::string& waarde) override;
+
+    QString Bestand() const;
+
+private:
+    std::unique_ptr<QSettings> instellingen_;
+};
+
+// libcanberra's player when the game was built with it and a context can
+// be made; otherwise a silent one.
+std::unique_ptr<GeluidSpeler> MaakGeluidSpeler();
+
+// Where our own sounds lie: "geluiden" beside the program (the build
+// tree), else "../share/wippel/geluiden" from it (an installed game).
+std::string ZoekEigenGeluidenMap(const std::string& programmaMap);
+
+// One for the whole run, made at start-up by the main window.
+class Geluidsysteem {
+public:
+    // The player's scheme, the desktop's sound, our sounds on the first run.
+    explicit Geluidsysteem(const Opties& opties);
+    Geluidsysteem(const Opties& opties, std::unique_ptr<Register> schema, std::unique_ptr<GeluidSpeler> speler,
+                  const std::string& eigenGeluidenMap);
+
+    // Nothing while sound is off; otherwise the event's file, at once.
+    void SpeelGeluid(const std::string& gebeurtenis) { geluiden_.SpeelGeluid(gebeurtenis); }
+
+    // For the window in which the player chooses the sounds.
+    Register& Schema() { return *schema_; }
+    GeluidSpeler& Speler() { return *speler_; }
+
+private:
+    std::unique_ptr<Register> schema_;
+    std::unique_ptr<GeluidSpeler> speler_;
+    Geluiden geluiden_;
+};
+
+} // namespace wippel
