@@ -25,7 +25,8 @@ struct Opstelling {
     explicit Opstelling(const std::string& extra = {})
     {
         std::ofstream ini(map.filePath("wippel.ini").toStdString());
-        ini << "[Opties]\r\nSpelsnelheid = 6\r\nAnimatiesnelheid = 6\r\nSpelhulp = 0\r\n" << extra;
+        // The first of two equal keys counts, so the test's own come first.
+        ini << "[Opties]\r\n" << extra << "Spelsnelheid = 6\r\nAnimatiesnelheid = 6\r\nSpelhulp = 0\r\n";
         ini.close();
         const std::string pad = map.path().toStdString();
         app = std::make_unique<Toepassing>(Bestandsplaatsen{pad, pad + "/wippel.ini", pad + "/hiscore.dat",
@@ -69,6 +70,8 @@ private slots:
     void adviesMetSlash();
     void naamTypenSpeeltNiet();
     void sluitenSlaatOp();
+    void sluitenTijdensPauze();
+    void nieuwSpelTijdensPauze();
     void schermafdruk_data();
     void schermafdruk();
 };
@@ -188,6 +191,50 @@ void TestTafel::sluitenSlaatOp()
     QVERIFY(tekst.contains("Naam2 = Hendrik"));
     QVERIFY(tekst.contains("Sessies = 1"));
     QVERIFY(tekst.contains("SpellenBegonnen = 1"));
+}
+
+void TestTafel::sluitenTijdensPauze()
+{
+    Opstelling o("Spelsnelheid = 0\r\n");
+    Spel& s = o.spel();
+    while (s.toestand != Toestand::KiesKaart)
+        s.VoorspeldMens(s.BerekenAdvies());
+    // Every card is followed by a pause at this speed; the window closes in
+    // the middle of the one after the human's card.
+    QTimer::singleShot(300, &o.venster(), &QWidget::close);
+    s.KaartGekozenMens(s.BerekenAdvies());
+    QVERIFY(o.gestopt);
+    QVERIFY(s.Gestopt());
+    QVERIFY(QFile::exists(o.map.filePath("wippel.ini")));
+    QFile ini(o.map.filePath("wippel.ini"));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(ini.readAll()).contains("SpellenBegonnen = 1"));
+}
+
+void TestTafel::nieuwSpelTijdensPauze()
+{
+    Opstelling o("Spelsnelheid = 0\r\n");
+    Spel& s = o.spel();
+    while (s.toestand != Toestand::KiesKaart)
+        s.VoorspeldMens(s.BerekenAdvies());
+    QAction* nieuw = nullptr;
+    for (QAction* actie : o.venster().findChildren<QAction*>())
+        if (actie->text() == QStringLiteral("&Nieuw spel"))
+            nieuw = actie;
+    QVERIFY(nieuw);
+    QTimer::singleShot(300, nieuw, &QAction::trigger);
+    s.KaartGekozenMens(s.BerekenAdvies());
+    // The old chain stopped in its pause; the new game waits in round 1.
+    QCOMPARE(s.statistiek.SpellenBegonnen, 2);
+    QCOMPARE(s.RondeNr, 1);
+    QVERIFY(s.toestand == Toestand::Voorspel || s.toestand == Toestand::KiesKaart);
+    int gespeeld = 0;
+    for (int p = 1; p <= 4; ++p)
+        gespeeld += 1 - s.Spelers[p].KaartenInHand;
+    int opTafel = 0;
+    for (int p = 1; p <= 4; ++p)
+        opTafel += o.venster().TafelBeeld(p)->isHidden() ? 0 : 1;
+    QCOMPARE(opTafel, gespeeld);
 }
 
 void TestTafel::schermafdruk_data()
