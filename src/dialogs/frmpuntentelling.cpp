@@ -1,0 +1,165 @@
+#include "frmpuntentelling.h"
+
+#include "core/spel.h"
+#include "dialooghulp.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace wippel {
+
+namespace {
+
+// The one-character boxes sit in gaps left open by spaces in the captions.
+const QString GoedVoor = QStringLiteral("10 punten +");
+const QString GoedGat = QStringLiteral("         ");
+const QString GoedNa = QStringLiteral("punt(en) per slag");
+const QString FoutVoor = QStringLiteral("10 punten -");
+const QString FoutGat = QStringLiteral("          ");
+const QString FoutNa = QStringLiteral("per slag verschil");
+
+constexpr int VakBreedte = 18;
+constexpr int VakHoogte = 19;
+
+QLabel* Label(QWidget* ouder, const QString& tekst, int x, int y)
+{
+    auto* label = new QLabel(tekst, ouder);
+    label->adjustSize();
+    label->move(TwipsNaarPixels(x), TwipsNaarPixels(y));
+    return label;
+}
+
+QLineEdit* EenTekenVak(QWidget* ouder, int waarde, const QString& tooltip)
+{
+    auto* vak = new QLineEdit(ouder);
+    vak->setMaxLength(1);
+    vak->setText(QString::number(waarde));
+    vak->setAlignment(Qt::AlignCenter);
+    vak->setToolTip(tooltip);
+    vak->resize(VakBreedte, VakHoogte);
+    return vak;
+}
+
+} // namespace
+
+frmPuntentelling::frmPuntentelling(Spel& spel, QWidget* ouder)
+    : QDialog(ouder), spel_(spel)
+{
+    MaakVastVenster(*this, QStringLiteral("Puntentelling"), 4095, 3015);
+    const Opties& o = spel_.opties;
+
+    auto* frame = new QGroupBox(QStringLiteral("Puntentelling"), this);
+    frame->setGeometry(Twips(120, 120, 3855, 2280));
+
+    Label(frame, QStringLiteral("Goed voorspeld:"), 120, 300);
+    QLabel* lblPunten = Label(frame, GoedVoor + GoedGat + GoedNa, 360, 570);
+    Label(frame, QStringLiteral("Fout voorspeld:"), 120, 1020);
+
+    optFoutVoorspeldNul = new QRadioButton(QStringLiteral("0 punten"), frame);
+    optFoutVoorspeldNul->setToolTip(QStringLiteral("Een onjuiste voorspelling levert geen punten op"));
+    optFoutVoorspeldNul->adjustSize();
+    optFoutVoorspeldNul->move(TwipsNaarPixels(360), TwipsNaarPixels(1290));
+
+    optFoutVoorspeldAftrek = new QRadioButton(FoutVoor + FoutGat + FoutNa, frame);
+    optFoutVoorspeldAftrek->setToolTip(
+        QStringLiteral("Een onjuiste voorspelling levert 10 punten op, met aftrek van strafpunten"));
+    optFoutVoorspeldAftrek->adjustSize();
+    optFoutVoorspeldAftrek->move(TwipsNaarPixels(360), TwipsNaarPixels(1620));
+
+    chkNegatiefMogelijk = new QCheckBox(QStringLiteral("Negatieve scores mogelijk"), frame);
+    chkNegatiefMogelijk->setToolTip(QStringLiteral("Toestaan dat je negatieve scores kunt halen"));
+    chkNegatiefMogelijk->adjustSize();
+    chkNegatiefMogelijk->move(TwipsNaarPixels(600), TwipsNaarPixels(1950));
+
+    txtPuntenPerSlag = EenTekenVak(
+        frame, o.PuntenPerSlag,
+        QStringLiteral("Als je goed hebt voorspeld, krijg je dit aantal punten per voorspelde slag"));
+    ZetInGat(txtPuntenPerSlag, lblPunten, 0, GoedVoor, GoedGat);
+
+    txtStrafpuntenPerSlag =
+        EenTekenVak(frame, o.StrafpuntenPerSlag, QStringLiteral("Dit aantal strafpunten wordt afgetrokken"));
+    QStyleOptionButton optie;
+    optie.initFrom(optFoutVoorspeldAftrek);
+    optie.text = optFoutVoorspeldAftrek->text();
+    const QRect tekstVlak = style()->subElementRect(QStyle::SE_RadioButtonContents, &optie, optFoutVoorspeldAftrek);
+    ZetInGat(txtStrafpuntenPerSlag, optFoutVoorspeldAftrek, tekstVlak.left(), FoutVoor, FoutGat);
+
+    cmdOK = Knop(this, QStringLiteral("&OK..."), Twips(1440, 2520, 1215, 375));
+    cmdOK->setDefault(true);
+    cmdAnnuleren = Knop(this, QStringLiteral("&Annuleren"), Twips(2760, 2520, 1215, 375));
+
+    // Tab order follows the window from top to bottom.
+    setTabOrder(txtPuntenPerSlag, optFoutVoorspeldNul);
+    setTabOrder(optFoutVoorspeldNul, optFoutVoorspeldAftrek);
+    setTabOrder(optFoutVoorspeldAftrek, txtStrafpuntenPerSlag);
+    setTabOrder(txtStrafpuntenPerSlag, chkNegatiefMogelijk);
+    setTabOrder(chkNegatiefMogelijk, cmdOK);
+    setTabOrder(cmdOK, cmdAnnuleren);
+
+    (o.FoutVoorspeldNulPunten ? optFoutVoorspeldNul : optFoutVoorspeldAftrek)->setChecked(true);
+    chkNegatiefMogelijk->setChecked(o.NegatieveScores);
+    OptieGekozen();
+
+    txtPuntenPerSlag->installEventFilter(this);
+    txtStrafpuntenPerSlag->installEventFilter(this);
+    connect(optFoutVoorspeldNul, &QRadioButton::toggled, this, &frmPuntentelling::OptieGekozen);
+    connect(optFoutVoorspeldAftrek, &QRadioButton::toggled, this, &frmPuntentelling::OptieGekozen);
+    connect(cmdOK, &QPushButton::clicked, this, &frmPuntentelling::OK);
+    connect(cmdAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int frmPuntentelling::Getalwaarde(const QString& tekst)
+{
+    int waarde = 0;
+    for (const QChar teken : tekst) {
+        if (teken < QLatin1Char('0') || teken > QLatin1Char('9'))
+            break;
+        waarde = waarde * 10 + (teken.unicode() - '0');
+    }
+    return waarde;
+}
+
+void frmPuntentelling::ZetInGat(QLineEdit* vak, QWidget* naast, int tekstLinks, const QString& voor,
+                                const QString& gat)
+{
+    const QFontMetrics maten(naast->font());
+    const int gatLinks = naast->x() + tekstLinks + maten.horizontalAdvance(voor);
+    const int x = gatLinks + (maten.horizontalAdvance(gat) - vak->width()) / 2;
+    const int y = naast->y() + (naast->height() - vak->height()) / 2;
+    vak->move(x, y);
+    vak->raise();
+}
+
+bool frmPuntentelling::eventFilter(QObject* object, QEvent* event)
+{
+    // A box left with anything but a digit shows what it counts as.
+    if (event->type() == QEvent::FocusOut) {
+        if (auto* vak = qobject_cast<QLineEdit*>(object))
+            vak->setText(QString::number(Getalwaarde(vak->text())));
+    }
+    return QDialog::eventFilter(object, event);
+}
+
+void frmPuntentelling::OptieGekozen()
+{
+    const bool aftrek = optFoutVoorspeldAftrek->isChecked();
+    txtStrafpuntenPerSlag->setEnabled(aftrek);
+    chkNegatiefMogelijk->setEnabled(aftrek);
+}
+
+void frmPuntentelling::OK()
+{
+    // The game asks whether to start anew; a No leaves this window open.
+    if (spel_.PuntentellingOK(Getalwaarde(txtPuntenPerSlag->text()), Getalwaarde(txtStrafpuntenPerSlag->text()),
+                              optFoutVoorspeldNul->isChecked(), chkNegatiefMogelijk->isChecked()))
+        accept();
+}
+
+} // namespace wippel
