@@ -1,0 +1,170 @@
+#include "afdrukken.h"
+
+#include "hiscore.h"
+#include "lettertypen.h"
+#include "meldingen.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace wippel {
+
+namespace {
+
+constexpr double TwipsPerInch = 1440.0;
+const QString Titel = QStringLiteral("Highscore afdrukken");
+
+// Writes lines as a printer does: text at a position in twips, its top at
+// the current line, and line breaks of the font's height.
+class Pagina {
+public:
+    Pagina(QPainter& p, const QPaintDevice& apparaat)
+        : m_p(p), m_perTwipX(apparaat.logicalDpiX() / TwipsPerInch), m_perTwipY(apparaat.logicalDpiY() / TwipsPerInch)
+    {
+    }
+
+    void ZetLetter(qreal punten, bool vet)
+    {
+        QFont font{QString::fromLatin1(SchreefloosFamilie)};
+        font.setStyleHint(QFont::SansSerif);
+        font.setPointSizeF(punten);
+        font.setBold(vet);
+        m_p.setFont(font);
+    }
+
+    void ZetY(double twips) { m_y = twips; }
+
+    void Schrijf(double x, const QString& tekst)
+    {
+        const QFontMetricsF maat(m_p.font(), m_p.device());
+        m_p.drawText(QPointF(x * m_perTwipX, m_y * m_perTwipY + maat.ascent()), tekst);
+    }
+
+    void NieuweRegel() { m_y += QFontMetricsF(m_p.font(), m_p.device()).height() / m_perTwipY; }
+
+private:
+    QPainter& m_p;
+    double m_perTwipX;
+    double m_perTwipY;
+    double m_y = 0;
+};
+
+bool DrukAfOpPrinter(const HiScoreLijst& lijst, const QString& naam, const Datum& vandaag, QString& fout)
+{
+    const QPrinterInfo standaard = QPrinterInfo::defaultPrinter();
+    if (standaard.isNull()) {
+        fout = QStringLiteral("Er is geen printer gevonden om de highscore op af te drukken.");
+        return false;
+    }
+    QPrinter printer(standaard, QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Highscore van Wippel"));
+    if (!TekenHighscorePagina(printer, lijst, naam, vandaag) || printer.printerState() == QPrinter::Error) {
+        fout = QStringLiteral("Het afdrukken van de highscore op %1 is mislukt.").arg(standaard.printerName());
+        return false;
+    }
+    return true;
+}
+
+void BewaarAlsPdf(QWidget* ouder, const HiScoreLijst& lijst, const QString& naam, const Datum& vandaag)
+{
+    const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString pad = QFileDialog::getSaveFileName(ouder, QStringLiteral("Highscore bewaren als PDF-bestand"),
+                                               QDir(map).filePath(QStringLiteral("Highscore van Wippel.pdf")),
+                                               QStringLiteral("PDF-bestanden (*.pdf)"));
+    if (pad.isEmpty())
+        return;
+    if (!pad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        pad += QStringLiteral(".pdf");
+
+    QPdfWriter pdf(pad);
+    pdf.setTitle(QStringLiteral("Highscore van Wippel"));
+    pdf.setCreator(QStringLiteral("Wippel"));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    if (!TekenHighscorePagina(pdf, lijst, naam, vandaag))
+        Waarschuw(ouder, Titel, QStringLiteral("Het bestand %1 kon niet worden geschreven.").arg(QDir::toNativeSeparators(pad)));
+}
+
+} // namespace
+
+QString DatumVoluit(const Datum& datum)
+{
+    return QLocale(QLocale::Dutch, QLocale::Netherlands)
+        .toString(QDate(datum.jaar, datum.maand, datum.dag), QStringLiteral("d MMMM yyyy"));
+}
+
+QString RechtsInVeld(const QString& tekst, int breedte)
+{
+    return tekst.rightJustified(breedte, QLatin1Char(' '));
+}
+
+QString LinksInVeld(const QString& tekst, int breedte)
+{
+    return tekst.leftJustified(breedte, QLatin1Char(' '));
+}
+
+bool TekenHighscorePagina(QPagedPaintDevice& apparaat, const HiScoreLijst& lijst, const QString& naam,
+                          const Datum& vandaag)
+{
+    QPainter p;
+    if (!p.begin(&apparaat))
+        return false;
+    p.setPen(Qt::black);
+    Pagina pagina(p, apparaat);
+
+    pagina.ZetLetter(10, true);
+    pagina.Schrijf(200, QStringLiteral("Highscore van Wippel"));
+    pagina.NieuweRegel();
+    pagina.Schrijf(200, QStringLiteral("Afgedrukt door %1 op %2").arg(naam, DatumVoluit(vandaag)));
+    pagina.ZetLetter(10, false);
+    pagina.NieuweRegel();
+
+    bool metNR = false;
+    for (int i = 1; i <= HiScoreGrootte; ++i) {
+        const HiScoreRegel& regel = lijst.HiScore[i];
+        pagina.ZetY(300 * i + 400);
+        pagina.Schrijf(200, RechtsInVeld(QString::number(i), 2));
+        pagina.Schrijf(600, LinksInVeld(QString::fromStdString(regel.Naam), 25));
+        pagina.Schrijf(2600, RechtsInVeld(QString::fromStdString(regel.Datum), 10));
+        pagina.Schrijf(3800, RechtsInVeld(QString::number(regel.Punten), 4));
+        if (regel.NR) {
+            pagina.Schrijf(4400, QStringLiteral("NR"));
+            pagina.NieuweRegel();
+            metNR = true;
+        }
+    }
+    if (metNR) {
+        pagina.NieuweRegel();
+        pagina.Schrijf(200, QStringLiteral("( NR betekent: rondmaken niet toegestaan )"));
+    }
+    return p.end();
+}
+
+void MenuAfdrukken(QWidget* ouder, const HiScoreLijst& lijst, const QString& naam, const StatusRegel& status,
+                   const Datum& vandaag)
+{
+    const QString oud = status.lees();
+    status.zet(QStringLiteral("Bezig met afdrukken..."));
+    // Repaint only: a click now would land in the middle of printing.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    QString fout;
+    const bool gelukt = DrukAfOpPrinter(lijst, naam, vandaag, fout);
+    status.zet(oud);
+    if (gelukt)
+        return;
+    if (VraagJaNee(ouder, Titel, fout + QStringLiteral("\n\nWil je de highscore als PDF-bestand bewaren?"),
+                   QMessageBox::Warning))
+        BewaarAlsPdf(ouder, lijst, naam, vandaag);
+}
+
+} // namespace wippel
