@@ -1,6 +1,8 @@
 // Reading the command line: numbers in range, a rule set, single rules.
 #include "argumenten.h"
 
+#include "core/spel.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -32,24 +34,6 @@ struct LosseRegels {
     std::optional<bool> negatieveScores;
     std::optional<bool> aflopend;
 };
-
-void Wippel(Opties& o)
-{
-    o.PuntenPerSlag = 1;
-    o.FoutVoorspeldNulPunten = true;
-    o.Rondmaken = true;
-    o.IntroevenVerplicht = false;
-}
-
-void Boerenbridge(Opties& o)
-{
-    o.FoutVoorspeldNulPunten = false;
-    o.PuntenPerSlag = 3;
-    o.StrafpuntenPerSlag = 3;
-    o.NegatieveScores = false;
-    o.Rondmaken = false;
-    o.IntroevenVerplicht = false;
-}
 
 // Sets `plek`, or says why not when an opposite option already did.
 std::string Zet(std::optional<bool>& plek, bool waarde, std::string_view naam, std::string_view tegendeel)
@@ -161,9 +145,9 @@ GelezenArgumenten LeesArgumenten(std::span<const std::string_view> argumenten)
 
     Opties& o = ins.opties;
     if (regelset == "wippel")
-        Wippel(o);
+        ZetRegelsWippel(o);
     else if (regelset == "boerenbridge")
-        Boerenbridge(o);
+        ZetRegelsBoerenbridge(o);
     if (los.rondmaken)
         o.Rondmaken = *los.rondmaken;
     if (los.introevenVerplicht)

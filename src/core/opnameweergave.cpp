@@ -17,7 +17,7 @@ void OpnameWeergave::Wis()
 void OpnameWeergave::StatusTekst(const std::string& tekst)
 {
     status = tekst;
-    Noteer("Status " + tekst);
+    Noteer([&] { return "Status " + tekst; });
 }
 
 void OpnameWeergave::PaneelTekst(int p, const std::string& tekst)
@@ -45,13 +45,15 @@ void OpnameWeergave::Wacht(float seconden)
 
 void OpnameWeergave::SpeelKaart(int speler, int slot, const Kaart& kaart, const std::string&, int stappen)
 {
-    Noteer("SpeelKaart " + std::to_string(speler) + " " + std::to_string(slot) + " " + KaartNaam(kaart) + " " +
-           std::to_string(stappen));
+    Noteer([&] {
+        return "SpeelKaart " + std::to_string(speler) + " " + std::to_string(slot) + " " + KaartNaam(kaart) + " " +
+               std::to_string(stappen);
+    });
 }
 
 void OpnameWeergave::HaalKaartBinnen(int speler, int winnaar, int)
 {
-    Noteer("HaalKaartBinnen " + std::to_string(speler) + " " + std::to_string(winnaar));
+    Noteer([&] { return "HaalKaartBinnen " + std::to_string(speler) + " " + std::to_string(winnaar); });
 }
 
 void OpnameWeergave::Zeg(const std::string& gebeurtenis)
@@ -75,7 +77,8 @@ void OpnameWeergave::SpeelGeluid(const std::string& gebeurtenis)
 std::optional<std::string> OpnameWeergave::VraagTekst(const std::string& vraag, const std::string&,
                                                       const std::string&)
 {
-    vragen.push_back(vraag);
+    if (opnemen)
+        vragen.push_back(vraag);
     if (tekstAntwoorden.empty())
         return std::nullopt;
     auto antwoord = tekstAntwoorden.front();
@@ -85,7 +88,8 @@ std::optional<std::string> OpnameWeergave::VraagTekst(const std::string& vraag, 
 
 bool OpnameWeergave::VraagJaNee(const std::string& vraag, const std::string&)
 {
-    vragen.push_back(vraag);
+    if (opnemen)
+        vragen.push_back(vraag);
     if (jaNeeAntwoorden.empty())
         return false;
     const bool antwoord = jaNeeAntwoorden.front();
@@ -95,7 +99,7 @@ bool OpnameWeergave::VraagJaNee(const std::string& vraag, const std::string&)
 
 void OpnameWeergave::Melding(const std::string& tekst, const std::string& titel, MeldingSoort)
 {
-    Noteer("Melding " + titel + ": " + tekst);
+    Noteer([&] { return "Melding " + titel + ": " + tekst; });
 }
 
 void OpnameWeergave::FataleFout(const std::string& tekst)

@@ -47,19 +47,19 @@ public:
     void PaneelTekst(int p, const std::string& tekst) override;
     void PaneelTooltip(int p, const std::string& tooltip) override;
     void Wacht(float seconden) override;
-    void NieuwSpelTafel() override { Noteer("NieuwSpelTafel"); }
-    void TafelLeeg() override { Noteer("TafelLeeg"); }
+    void NieuwSpelTafel() override { Noteer([&] { return std::string("NieuwSpelTafel"); }); }
+    void TafelLeeg() override { Noteer([&] { return std::string("TafelLeeg"); }); }
     void SchikKaarten(int) override {}
     void ToonHandKaart(int, int, const Kaart&) override {}
     void VerbergHandKaart(int, int) override {}
     void ToonHand(int) override {}
-    void ToonTroef(const Kaart&, const std::string& tooltip) override { Noteer("ToonTroef " + tooltip); }
-    void VerbergTroef() override { Noteer("VerbergTroef"); }
-    void ToonOpkomen(int opkomer) override { Noteer("ToonOpkomen " + std::to_string(opkomer)); }
+    void ToonTroef(const Kaart&, const std::string& tooltip) override { Noteer([&] { return std::string("ToonTroef " + tooltip); }); }
+    void VerbergTroef() override { Noteer([&] { return std::string("VerbergTroef"); }); }
+    void ToonOpkomen(int opkomer) override { Noteer([&] { return std::string("ToonOpkomen " + std::to_string(opkomer)); }); }
     void SpeelKaart(int speler, int slot, const Kaart& kaart, const std::string&, int stappen) override;
     void HaalKaartBinnen(int speler, int winnaar, int) override;
     void ToonRondjes(int) override {}
-    void ToonNaam(int speler) override { Noteer("ToonNaam " + std::to_string(speler)); }
+    void ToonNaam(int speler) override { Noteer([&] { return std::string("ToonNaam " + std::to_string(speler)); }); }
     void ToonBiedPaneel(int) override { biedPaneel = true; }
     void VerbergBiedPaneel() override { biedPaneel = false; }
     void WijsKaartAan(int slot) override { aangewezen = slot; }
@@ -70,7 +70,7 @@ public:
     void ToonRanglijst() override { ++ranglijsten; }
     void Zeg(const std::string& gebeurtenis) override;
     void ZegHulp(const std::string& gebeurtenis) override;
-    void AfgelopenCommentaar() override { Noteer("AfgelopenCommentaar"); }
+    void AfgelopenCommentaar() override { Noteer([&] { return std::string("AfgelopenCommentaar"); }); }
     void VlindaVoorspelling(int oordeel) override { vlindaOordeel = oordeel; }
     void WegPraatwolkje(bool) override {}
     bool WachtOpDoorgaan() const override { return wachtOpDoorgaan; }
@@ -82,10 +82,12 @@ public:
     void FataleFout(const std::string& tekst) override;
 
 private:
-    void Noteer(const std::string& regel)
+    // The line is only made when it is kept: the simulator plays without.
+    template <typename Maak>
+    void Noteer(Maak maak)
     {
         if (opnemen)
-            log.push_back(regel);
+            log.push_back(maak());
     }
 };
 

@@ -58,6 +58,25 @@ SpelType BepaalSpelType(const Opties& o)
     return {tekst, tooltip};
 }
 
+void ZetRegelsWippel(Opties& o)
+{
+    // The penalty and negative scores are left as they are.
+    o.PuntenPerSlag = 1;
+    o.FoutVoorspeldNulPunten = true;
+    o.Rondmaken = true;
+    o.IntroevenVerplicht = false;
+}
+
+void ZetRegelsBoerenbridge(Opties& o)
+{
+    o.FoutVoorspeldNulPunten = false;
+    o.PuntenPerSlag = 3;
+    o.StrafpuntenPerSlag = 3;
+    o.NegatieveScores = false;
+    o.Rondmaken = false;
+    o.IntroevenVerplicht = false;
+}
+
 void Spel::MenuNieuwSpel()
 {
     if (RondeNr >= 10 && static_cast<double>(Spelers[1].Totaal) / RondeNr >= 9) {
@@ -73,10 +92,7 @@ bool Spel::MenuNieuwSpelWippel()
                           "spel. Wil je doorgaan?",
                           "Nieuw spel Wippel"))
         return false;
-    opties.PuntenPerSlag = 1;
-    opties.FoutVoorspeldNulPunten = true;
-    opties.Rondmaken = true;
-    opties.IntroevenVerplicht = false;
+    ZetRegelsWippel(opties);
     NieuwSpel();
     return true;
 }
@@ -87,12 +103,7 @@ bool Spel::MenuNieuwSpelBoerenbridge()
                           "en start je een nieuw spel. Wil je doorgaan?",
                           "Nieuw spel Boerenbridge"))
         return false;
-    opties.FoutVoorspeldNulPunten = false;
-    opties.PuntenPerSlag = 3;
-    opties.StrafpuntenPerSlag = 3;
-    opties.NegatieveScores = false;
-    opties.Rondmaken = false;
-    opties.IntroevenVerplicht = false;
+    ZetRegelsBoerenbridge(opties);
     NieuwSpel();
     return true;
 }

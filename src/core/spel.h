@@ -25,6 +25,10 @@ struct SpelType {
 };
 SpelType BepaalSpelType(const Opties& opties);
 
+// The two named rule sets.
+void ZetRegelsWippel(Opties& opties);
+void ZetRegelsBoerenbridge(Opties& opties);
+
 // Steps of one card move at an animation speed (0..6).
 int VerschuifStappen(int animatiesnelheid);
 
