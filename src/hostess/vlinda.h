@@ -59,6 +59,8 @@ public:
 
     clsVlinda(const SpelStaat& spel, Willekeur& rnd);
 
+    const SpelStaat& Staat() const { return spel_; }
+
     // Nothing is shown without a screen (and nothing waits).
     void ZetScherm(VlindaScherm* scherm) { scherm_ = scherm; }
     // The hour of the day for the fourth click remark; the clock by default.
