@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QTimer>
 #include <QWhatsThis>
 
@@ -193,8 +194,11 @@ void VlindaHoek::WachtOpDoorgaan()
 {
     QEventLoop lus;
     m_wachten.push_back(&lus);
+    // The window may close, and take this corner with it, during the wait.
+    const QPointer<VlindaHoek> zelf(this);
     lus.exec();
-    m_wachten.erase(std::find(m_wachten.begin(), m_wachten.end(), &lus));
+    if (zelf)
+        m_wachten.erase(std::find(m_wachten.begin(), m_wachten.end(), &lus));
 }
 
 void VlindaHoek::EindigWachten()
