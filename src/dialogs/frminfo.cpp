@@ -1,0 +1,221 @@
+#include "frminfo.h"
+
+#include "resources/plaatjes.h"
+#include "score/lettertypen.h"
+#include "score/scoretekening.h"
+#include "uitgave.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <array>
+
+namespace wippel {
+
+namespace {
+
+const QDate NulDatum(1899, 12, 30);
+
+// Our sans-serif runs wider than the face the window was drawn for: the
+// description gets a third line, and all below it moves down by as much.
+constexpr int DerdeRegel = 240;
+
+const std::array<const char*, 12> Maanden = {"januari", "februari", "maart",     "april",   "mei",      "juni",
+                                             "juli",    "augustus", "september", "oktober", "november", "december"};
+
+// A link: blue and underlined, red while a mouse button is held on it.
+class KoppelingLabel : public QLabel {
+public:
+    KoppelingLabel(const QString& tekst, std::function<void()> klik, QWidget* ouder)
+        : QLabel(tekst, ouder), klik_(std::move(klik))
+    {
+        QFont font = SchreefloosLetter(8.25);
+        font.setUnderline(true);
+        setFont(font);
+        setCursor(Qt::PointingHandCursor);
+        setAlignment(Qt::AlignCenter);
+        Kleur(Qt::blue);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { Kleur(Qt::red); }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        Kleur(Qt::blue);
+        if (rect().contains(event->position().toPoint()) && klik_)
+            klik_();
+    }
+
+private:
+    void Kleur(Qt::GlobalColor kleur)
+    {
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, kleur);
+        setPalette(p);
+    }
+
+    std::function<void()> klik_;
+};
+
+// The game's icon: a back and the ace of hearts, fanned.
+QPixmap Icoon(qreal ratio)
+{
+    QPixmap beeld(QSize(32, 32) * ratio);
+    beeld.setDevicePixelRatio(ratio);
+    beeld.fill(Qt::transparent);
+    QPainter p(&beeld);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize kaart(20, 27);
+    Plaatjes& plaatjes = Plaatjes::Gedeeld();
+    p.translate(13, 19);
+    p.rotate(-15);
+    p.drawPixmap(QRect(QPoint(-10, -14), kaart), plaatjes.Plaatje(StandaardAchterkant, kaart, ratio * 2));
+    p.rotate(30);
+    p.drawPixmap(QRect(QPoint(-6, -14), kaart), plaatjes.Plaatje(LaatsteVoorkant, kaart, ratio * 2));
+    return beeld;
+}
+
+// The banner: the game's name in large letters on the table's green.
+QPixmap Banier(QSize maat, qreal ratio)
+{
+    QPixmap beeld(maat * ratio);
+    beeld.setDevicePixelRatio(ratio);
+    QPainter p(&beeld);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.fillRect(QRect(QPoint(), maat), QColor(TafelGroen));
+    QFont font = SchreefLetter(24, true);
+    font.setItalic(true);
+    p.setFont(font);
+    const QRect vlak(QPoint(), maat);
+    p.setPen(QColor(0, 64, 0));
+    p.drawText(vlak.translated(2, 2), Qt::AlignCenter, QString::fromUtf8(ApplicatieTitel));
+    p.setPen(QColor(Geel));
+    p.drawText(vlak, Qt::AlignCenter, QString::fromUtf8(ApplicatieTitel));
+    return beeld;
+}
+
+// A text centred across the window's width (240 .. 4845 twips).
+QLabel* Gecentreerd(QWidget* ouder, const QString& tekst, int top, int hoogte = 255)
+{
+    auto* label = new QLabel(tekst, ouder);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setGeometry(Twips(240, top, 4605, hoogte));
+    label->setVisible(!tekst.isEmpty());
+    return label;
+}
+
+} // namespace
+
+QString VersieRegel(int major, int minor, int revisie, const QDate& datum)
+{
+    QString regel = QStringLiteral("Versie %1.%2").arg(major).arg(minor, 2, 10, QLatin1Char('0'));
+    if (revisie > 0)
+        regel += QStringLiteral(" revisie %1").arg(revisie);
+    return regel
+           + QStringLiteral(" (%1 %2 %3)")
+                 .arg(datum.day())
+                 .arg(QString::fromLatin1(Maanden[datum.month() - 1]))
+                 .arg(datum.year(), 4, 10, QLatin1Char('0'));
+}
+
+frmInfo::frmInfo(QWidget* ouder, Meldingen meldingen, Openen openen, QString programma)
+    : QDialog(ouder), meldingen_(std::move(meldingen)), openen_(std::move(openen)), programmadatum_(NulDatum)
+{
+    if (!openen_)
+        openen_ = [](const QUrl& doel) { QDesktopServices::openUrl(doel); };
+    if (programma.isEmpty())
+        programma = QCoreApplication::applicationFilePath();
+
+    const QString titel = QString::fromUtf8(ApplicatieTitel);
+    MaakVastVenster(*this, QStringLiteral("Over ") + titel, 5055, 4935 + DerdeRegel);
+
+    const QFileInfo bestand(programma);
+    if (bestand.isFile())
+        programmadatum_ = bestand.lastModified().date();
+    else
+        meldingen_.toon(this, QStringLiteral("Fout"),
+                        QStringLiteral("Kan ") + programma + QStringLiteral(" niet vinden! Probeer ") + titel
+                            + QStringLiteral(" opnieuw te starten."),
+                        QMessageBox::Critical);
+
+    auto* picIcon = new QLabel(this);
+    picIcon->setGeometry(Twips(240, 240, 480, 480));
+    picIcon->setPixmap(Icoon(devicePixelRatioF()));
+    auto* image1 = new QLabel(this);
+    image1->setGeometry(Twips(960, 120, 3750, 615));
+    image1->setPixmap(Banier(image1->size(), devicePixelRatioF()));
+
+    lblVersion = Gecentreerd(this, VersieRegel(WIPPEL_VERSIE_MAJOR, WIPPEL_VERSIE_MINOR, WIPPEL_VERSIE_REVISIE,
+                                               programmadatum_),
+                             840);
+
+    const QString email = QString::fromUtf8(AuteurEmail);
+    const QString webpagina = QString::fromUtf8(AuteurWebpagina);
+    const QString installatie = QString::fromUtf8(InstallatieprogrammaPagina);
+    QLabel* beschrijving = Gecentreerd(
+        this,
+        QString::fromUtf8(AuteurCredit)
+            + (email.isEmpty() ? QString()
+                               : QStringLiteral(" Stuur je commentaar, opmerkingen, suggesties, vragen en fanmail "
+                                                "naar:")),
+        1080, 405 + DerdeRegel);
+    beschrijving->setVisible(!beschrijving->text().trimmed().isEmpty());
+    QPalette zwart = beschrijving->palette();
+    zwart.setColor(QPalette::WindowText, Qt::black);
+    beschrijving->setPalette(zwart);
+
+    lblEmail = Koppeling(email, QStringLiteral("mailto:") + email + QStringLiteral("?SUBJECT=") + titel,
+                         Twips(1320, 1560 + DerdeRegel, 2415, 255));
+    Gecentreerd(this, webpagina.isEmpty() ? QString() : QStringLiteral("Kijk op Internet voor de nieuwste versie:"),
+                1920 + DerdeRegel);
+    lblHomepage = Koppeling(webpagina, webpagina, Twips(1320, 2160 + DerdeRegel, 2415, 255));
+
+    auto* lijn = new QFrame(this);
+    lijn->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    lijn->setGeometry(0, TwipsNaarPixels(2625 + DerdeRegel) - 1, width(), 3);
+
+    auto* label1 = new QLabel(QStringLiteral("Het installatieprogramma is gemaakt met"), this);
+    label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label1->setGeometry(Twips(240, 2880 + DerdeRegel, 3135, 255));
+    label1->setVisible(!installatie.isEmpty());
+    lblInnoSetup = Koppeling(installatie.isEmpty() ? QString() : QStringLiteral("InnoSetup"), installatie,
+                             Twips(3480, 2880 + DerdeRegel, 855, 255));
+    lblInnoSetup->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Gecentreerd(this, QString::fromUtf8(KaartachterkantCredit), 3120 + DerdeRegel, 480);
+    Gecentreerd(this, QString::fromUtf8(GeluidenCredit), 3600 + DerdeRegel, 480);
+    auto* registratie = new QLabel(QStringLiteral("Dit programma is gratis."), this);
+    registratie->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    registratie->setGeometry(Twips(1560, 4080 + DerdeRegel, 1935, 255));
+
+    cmdOK = new QPushButton(QStringLiteral("Oké."), this);
+    cmdOK->setGeometry(Twips(1860, 4440 + DerdeRegel, 1335, 375));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QLabel* frmInfo::Koppeling(const QString& tekst, const QString& doel, const QRect& plaats)
+{
+    auto* label = new KoppelingLabel(
+        tekst,
+        [this, doel] {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            openen_(QUrl(doel));
+            QApplication::restoreOverrideCursor();
+        },
+        this);
+    label->setGeometry(plaats);
+    label->setVisible(!tekst.isEmpty());
+    return label;
+}
+
+} // namespace wippel

@@ -1,0 +1,51 @@
+// frmInfo, the About window: the game's name and version with the date of
+// the program file, the author's e-mail address and web page as links, and
+// the credits.
+#pragma once
+
+#include "dialooghulp.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QUrl>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace wippel {
+
+// "Versie 1.01 revisie 2 (9 maart 2005)": the minor number with at least two
+// digits, the revision only when above 0, the date with a Dutch month name.
+QString VersieRegel(int major, int minor, int revisie, const QDate& datum);
+
+class frmInfo : public QDialog {
+    Q_OBJECT
+
+public:
+    using Openen = std::function<void(const QUrl&)>;
+
+    // `openen` hands a link to the desktop; `programma` is the program file
+    // whose date the version line shows.
+    explicit frmInfo(QWidget* ouder = nullptr, Meldingen meldingen = Meldingen::Standaard(), Openen openen = {},
+                     QString programma = {});
+
+    // The date of the program file; 30 December 1899 when it is missing.
+    QDate Programmadatum() const { return programmadatum_; }
+
+    QLabel* lblVersion = nullptr;
+    QLabel* lblEmail = nullptr;
+    QLabel* lblHomepage = nullptr;
+    QLabel* lblInnoSetup = nullptr;
+    QPushButton* cmdOK = nullptr;
+
+private:
+    QLabel* Koppeling(const QString& tekst, const QString& doel, const QRect& plaats);
+
+    Meldingen meldingen_;
+    Openen openen_;
+    QDate programmadatum_;
+};
+
+} // namespace wippel

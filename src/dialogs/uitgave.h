@@ -1,0 +1,20 @@
+// The values of this edition of the game that the About window and the
+// menu's web page link show: addresses and credits. An empty value leaves
+// its line out of the window.
+#pragma once
+
+namespace wippel {
+
+inline constexpr const char* ApplicatieTitel = "Wippel";
+
+inline constexpr const char* AuteurEmail = "wippel@example.org";
+inline constexpr const char* AuteurWebpagina = "https://wippel.example.org";
+inline constexpr const char* AuteurCredit = "Wippel is gemaakt door het Wippel-team.";
+
+// The tool that built the installer, with its web page.
+inline constexpr const char* InstallatieprogrammaPagina = "";
+
+inline constexpr const char* KaartachterkantCredit = "De kaartachterkant met het schaap is getekend voor Wippel.";
+inline constexpr const char* GeluidenCredit = "De geluiden komen uit het geluidsthema van je bureaublad.";
+
+} // namespace wippel
