@@ -48,7 +48,7 @@ frmGeluiden::frmGeluiden(Register& schema, GeluidSpeler& speler, QWidget* parent
         txtPad_[i] = new QLineEdit;
         txtPad_[i]->setReadOnly(true);
         txtPad_[i]->setPlaceholderText(QStringLiteral("(geen geluid)"));
-        txtPad_[i]->setMinimumWidth(260);
+        txtPad_[i]->setMinimumWidth(320);
         naam->setBuddy(txtPad_[i]);
         cmdKies_[i] = new QPushButton(QStringLiteral("Kiezen..."));
         cmdWis_[i] = new QPushButton(QStringLiteral("Wissen"));
@@ -114,8 +114,9 @@ void frmGeluiden::Zet(int i, const QString& pad)
 void frmGeluiden::Toon(int i)
 {
     const QString pad = Tekst(LeesRegistry(schema_, SchemaSleutel(GeluidGebeurtenissen[i])));
+    // The end of the path, with the file's name, stays in view.
     txtPad_[i]->setText(pad);
-    txtPad_[i]->setCursorPosition(0);
+    txtPad_[i]->setCursorPosition(static_cast<int>(pad.size()));
     txtPad_[i]->setToolTip(pad);
     cmdWis_[i]->setEnabled(!pad.isEmpty());
     cmdTest_[i]->setEnabled(!pad.isEmpty());
