@@ -62,6 +62,8 @@ Podium::Podium(const SpelStaat& staat, QWidget* parent)
     : QWidget(parent), m_staat(staat)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Only the end of a game shows it, not the window showing its children.
+    hide();
 
     const QFont titelLetter = SchreefLetter(15.75);
     const QFont plaatsLetter = SchreefLetter(15.75, true);

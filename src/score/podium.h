@@ -3,10 +3,10 @@
 // new game or the end. Positions are in twips as the table's layout gives
 // them; the widget lays itself out for its size.
 //
-// The main window gives it the playing area's rectangle, keeps it hidden
-// during a game (and calls VerbergGewonnen when a game starts), hides the
-// playing area before calling ToonRanglijst, connects NieuwSpel and
-// Afsluiten to its commands and StatusTekst to the status bar's text.
+// The main window gives it the playing area's rectangle, hides it again
+// when a game starts (and calls VerbergGewonnen), hides the playing area
+// before calling ToonRanglijst, connects NieuwSpel and Afsluiten to its
+// commands and StatusTekst to the status bar's text. It starts hidden.
 #pragma once
 
 #include <QWidget>

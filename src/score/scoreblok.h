@@ -4,18 +4,24 @@
 //
 // What the main window does with the score widgets:
 // - Create `ScoreBlok(spel, hiscore, this)` (spel is the game state, hiscore
-//   the HiScoreLijst) and place it at left = W − 2655 − 120 twips, top 120,
-//   width ScoreBlok::Breedte pixels, height = H − height of the trump frame
-//   − 240 twips. A resize redraws it by itself.
+//   the HiScoreLijst; both outlive it) and place it at left = W − 2655 − 120
+//   twips, top 120, width ScoreBlok::Breedte pixels, height = H − height of
+//   the trump frame − 240 twips. A resize redraws it by itself.
 // - Forward the table's calls: ToonScore(), ToonVoorspelling(bool),
 //   ToonHiScore(); connect ScoreblokMenuTitel to the text of `mnuScoreblok`
 //   and let that item (Ctrl+T) call ScoreblokMenuKlik(). "Toon &tussenstand"
 //   inverts Optellen, sets both check marks and calls Update().
-// - ZetMenuActies() with the window's actions for the context menus; the
-//   menus pop up by themselves on a right click.
-// - "Highscore &wissen..." calls MenuHighscoreWissen (below);
-//   "Highscore &afdrukken" calls MenuAfdrukken (afdrukken.h).
-// - Create a Podium (podium.h) with the same rectangle as the playing area.
+// - ZetMenuActies() with the actions the main menu has too ("Toon
+//   &tussenstand", "Highscore &afdrukken", "Highscore &wissen...", "&Computers
+//   in highscore aan"); the right menu pops up by itself on a right click.
+// - "Highscore &wissen..." calls MenuHighscoreWissen (below) with the path
+//   of hiscore.dat; "Highscore &afdrukken" (Ctrl+P) calls MenuAfdrukken
+//   (afdrukken.h) with the human's name and the status bar's simple text.
+// - Create a Podium(spel, this) (podium.h; it starts hidden) with the
+//   playing area's rectangle; connect NieuwSpel and Afsluiten to the game's
+//   commands and StatusTekst to the status bar. The table's ToonRanglijst()
+//   hides the playing area and calls Podium::ToonRanglijst(); a new game
+//   hides the podium again and calls VerbergGewonnen().
 #pragma once
 
 #include "core/datum.h"
