@@ -166,7 +166,8 @@ void frmAchterkant::Laden()
     if (geladen_)
         return;
     geladen_ = true;
-    QDir().mkpath(map_);
+    if (!map_.isEmpty())
+        QDir().mkpath(map_);
     ToonAchterkanten();
 }
 
@@ -190,7 +191,7 @@ void frmAchterkant::ToonAchterkanten()
     }
 
     const QDir map(map_);
-    if (map.exists()) {
+    if (!map_.isEmpty() && map.exists()) {
         const QFileInfoList bestanden =
             map.entryInfoList(PlaatjesPatroon, QDir::Files, QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo& bestand : bestanden) {
