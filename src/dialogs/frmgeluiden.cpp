@@ -108,6 +108,8 @@ void frmGeluiden::Test(int i)
 void frmGeluiden::Zet(int i, const QString& pad)
 {
     schema_.Schrijf(SchemaSleutel(GeluidGebeurtenissen[i]), pad.toStdString());
+    // At once, as the registry does: the game may close before the window.
+    schema_.Bewaar();
     Toon(i);
 }
 

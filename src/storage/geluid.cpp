@@ -45,6 +45,7 @@ bool VulEigenGeluiden(Register& register_, const std::string& map)
             return false;
     for (const auto& gebeurtenis : GeluidGebeurtenissen)
         register_.Schrijf(SchemaSleutel(gebeurtenis), PadPlusBestand(map, EigenGeluidBestand(gebeurtenis)));
+    register_.Bewaar();
     return true;
 }
 

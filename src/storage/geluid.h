@@ -31,6 +31,8 @@ public:
     // No value when the key does not exist; an empty text is an entry.
     virtual std::optional<std::string> Lees(const std::string& sleutel) = 0;
     virtual void Schrijf(const std::string& sleutel, const std::string& waarde) = 0;
+    // Puts what was written into lasting storage now rather than later.
+    virtual void Bewaar() {}
 };
 
 // The text of a key, or the empty text when it is missing. Unlike on a

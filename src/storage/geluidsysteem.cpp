@@ -47,7 +47,12 @@ std::optional<std::string> InstellingenRegister::Lees(const std::string& sleutel
 void InstellingenRegister::Schrijf(const std::string& sleutel, const std::string& waarde)
 {
     instellingen_->setValue(Sleutel(sleutel), QString::fromStdString(waarde));
-    // At once, as the registry does: another window may read it next.
+}
+
+void InstellingenRegister::Bewaar()
+{
+    // Each write to disk costs tens of milliseconds (the file is synced),
+    // so the first-run filling writes its nine keys in one go.
     instellingen_->sync();
 }
 

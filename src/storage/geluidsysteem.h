@@ -24,6 +24,7 @@ public:
 
     std::optional<std::string> Lees(const std::string& sleutel) override;
     void Schrijf(const std::string& sleutel, const std::string& waarde) override;
+    void Bewaar() override;
 
     QString Bestand() const;
 

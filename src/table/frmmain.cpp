@@ -8,6 +8,11 @@
 #include "core/spel.h"
 #include "resources/plaatjes.h"
 #include "score/hiscore.h"
+#include "score/podium.h"
+#include "score/scoreblok.h"
+#include "hostess/ctlpraatwolkje.h"
+#include "hostess/vlinda.h"
+#include "hostess/vlindabeeld.h"
 #include "score/lettertypen.h"
 
 #include <QApplication>
@@ -66,26 +71,37 @@ void frmMain::MaakTafel()
     setCentralWidget(centraal_);
 
     fraSpelen_ = new QWidget(centraal_);
-    fraEinde_ = new QWidget(centraal_);
+    fraEinde_ = new Podium(spel_, centraal_);
     fraEinde_->hide();
-    cmdNieuwSpel_ = new QPushButton(QStringLiteral("&Nieuw Spel"), fraEinde_);
-    cmdNieuwSpel_->setDefault(true);
-    cmdAfsluiten_ = new QPushButton(QStringLiteral("&Afsluiten"), fraEinde_);
-    connect(cmdNieuwSpel_, &QPushButton::clicked, this, [this] { spel_.NieuwSpel(); });
-    connect(cmdAfsluiten_, &QPushButton::clicked, this, &QWidget::close);
+    connect(fraEinde_, &Podium::NieuwSpel, this, [this] { spel_.NieuwSpel(); });
+    connect(fraEinde_, &Podium::Afsluiten, this, &QWidget::close);
+    connect(fraEinde_, &Podium::StatusTekst, this, [this](const QString& tekst) { statusBar_->SetSimpleText(tekst); });
 
-    picScore_ = new QWidget(centraal_);
+    picScore_ = new ScoreBlok(spel_, hiscore_, centraal_);
     fraTroef_ = new QWidget(centraal_);
     picTroef_ = new Beeld(fraTroef_);
     picTroef_->setGeometry(Pixels({0, 120, NormaleKaartBreedte, NormaleKaartHoogte}));
     picTroef_->setToolTip(QStringLiteral("Dit is de troef"));
+    connect(picTroef_, &Beeld::ingedrukt, this, [this](Qt::MouseButton knop) {
+        if (knop == Qt::RightButton)
+            ToonContextMenu(menus_.mnuTroef);
+    });
     auto* troefTekst = new TroefTekst(fraTroef_);
     troefTekst->setGeometry(Pixels({1080, 1185, 150, 375}));
 
-    imgVrouw_ = new Beeld(centraal_);
+    imgVrouw_ = new VlindaBeeld(centraal_);
     imgVrouw_->setToolTip(QStringLiteral("Ik ben Vlinda, en ik hou je in de gaten!"));
     cmdHelp_ = new QPushButton(QStringLiteral("Help"), centraal_);
     cmdHelp_->hide();
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] {
+        spel_.opties.Spelhulp = !spel_.opties.Spelhulp;
+        SpelhulpAanUit();
+    });
+    praatwolkjePunt_ = new PraatwolkjePunt(centraal_);
+    praatwolkjePunt_->hide();
+    praatwolkje_ = new CtlPraatwolkje(centraal_);
+    praatwolkje_->hide();
+    praatwolkje_->installEventFilter(this);
 
     for (int p = 1; p <= 4; ++p) {
         auto* naam = new SchaduwTekst(fraSpelen_);
@@ -97,8 +113,10 @@ void frmMain::MaakTafel()
         connect(naam, &SchaduwTekst::ingedrukt, this, [this, p](Qt::MouseButton knop) {
             if (knop == Qt::LeftButton)
                 StartNaamWijzigen(p);
-            else if (knop == Qt::RightButton)
+            else if (knop == Qt::RightButton) {
                 menuSpeler_ = p;
+                ToonContextMenu(menus_.mnuSpelerNaam);
+            }
         });
         lblNaam_[p - 1] = naam;
     }
@@ -145,9 +163,14 @@ void frmMain::MaakTafel()
         knop->setGeometry(Pixels({480.0 * (k % 4), double(rijen[k / 4]), 495, 375}));
         knop->setToolTip(QStringLiteral("Het aantal slagen voorspellen"));
         connect(knop, &QPushButton::clicked, this, [this, k] { Bied(k); });
+        knop->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(knop, &QWidget::customContextMenuRequested, this, [this] { ToonContextMenu(menus_.mnuVoorspellen); });
         cmdVoorspellen_[k] = knop;
     }
     fraVoorspellen_->hide();
+    picPijltje_ = new Pijltje(fraVoorspellen_);
+    picPijltje_->setGeometry(Pixels({0, 0, 150, 150}));
+    picPijltje_->hide();
 
     txtNaamWijzig_ = new QLineEdit(fraSpelen_);
     txtNaamWijzig_->hide();
@@ -187,7 +210,7 @@ Beeld* frmMain::HandSlot(int i)
         if (i >= 10)
             beeld->ZetBron([this](QSize grootte, qreal ratio) {
                 return Plaatjes::Gedeeld().Achterkant(QString::fromStdString(spel_.opties.Achterkant),
-                                                      achterkantMap_, grootte, ratio);
+                                                      omgeving_.achterkantMap, grootte, ratio);
             });
         beeld->raise();
         connect(beeld, &Beeld::ingedrukt, this, [this, i](Qt::MouseButton knop) { HandKaartGeklikt(i, knop); });
@@ -202,6 +225,10 @@ Beeld* frmMain::RondjeSlot(int i)
         auto* beeld = new Beeld(fraSpelen_);
         beeld->resize(Pixels({0, 0, RondjeGrootte, RondjeGrootte}).size());
         beeld->hide();
+        connect(beeld, &Beeld::losgelaten, this, [this](Qt::MouseButton knop) {
+            if (knop == Qt::RightButton)
+                ToonContextMenu(menus_.mnuRondjes);
+        });
         imgSlagen_[i] = beeld;
     }
     return imgSlagen_[i];
@@ -216,17 +243,18 @@ QSize frmMain::KaartMaat() const
 void frmMain::InitControls()
 {
     imgVrouw_->ZetPlaatje(300);
+    ZetWatIsDit();
     for (int p = 1; p <= 4; ++p)
         ToonNaam(p);
     ZetAchterkant();
-    menus_.mnuOmgekeerdSorteren->setChecked(spel_.opties.Aflopend);
-    menus_.mnuKaartenOmgekeerd->setChecked(spel_.opties.Aflopend);
-    menus_.mnuBreedUitspreiden->setChecked(spel_.opties.BreedUitspreiden);
-    menus_.mnuKaartenBreed->setChecked(spel_.opties.BreedUitspreiden);
-    menus_.mnuOptiesGroot->setChecked(spel_.opties.GroteKaarten);
-    menus_.mnuKaartenGroot->setChecked(spel_.opties.GroteKaarten);
+    ZetVinkjes();
     if (spel_.opties.GroteKaarten)
         KaartgrootteInstellen();
+}
+
+void frmMain::ZetOmgeving(Omgeving omgeving)
+{
+    omgeving_ = std::move(omgeving);
 }
 
 void frmMain::ZetAchterkant()
@@ -268,14 +296,10 @@ void frmMain::FormResize()
     fraTroef_->setGeometry(Pixels(in.fraTroef));
     imgVrouw_->setGeometry(Pixels(in.imgVrouw));
     cmdHelp_->setGeometry(Pixels(in.cmdHelp));
+    praatwolkjePunt_->setGeometry(Pixels(in.praatwolkjePunt));
+    PlaatsPraatwolkje();
     fraSpelen_->setGeometry(Pixels(in.fraSpelen));
     fraEinde_->setGeometry(Pixels(in.fraSpelen));
-
-    const double H = in.H;
-    const QRect afsluiten = Pixels({in.fraSpelen.breedte - PodiumKnopBreedte - 480, H - PodiumKnopHoogte - 120,
-                                    PodiumKnopBreedte, PodiumKnopHoogte});
-    cmdAfsluiten_->setGeometry(afsluiten);
-    cmdNieuwSpel_->setGeometry(afsluiten.translated(0, -NaarPixels(PodiumKnopHoogte + 120)));
 
     for (int p = 0; p < 4; ++p)
         imgOpTafel_[p]->setGeometry(Pixels(in.opTafel[p]));
@@ -288,6 +312,51 @@ void frmMain::FormResize()
     }
     imgKaartAanwijs_->move(imgKaartAanwijs_->x(), imgInHanden_[0]->y() - imgKaartAanwijs_->height());
     fraVoorspellen_->move(Pixels(in.fraVoorspellen).topLeft());
+}
+
+void frmMain::PlaatsPraatwolkje()
+{
+    // The bubble's size follows its text; it stands on its tail.
+    const Rechthoek punt = indeling_.praatwolkjePunt;
+    const double breedte = PixelsNaarTwips(praatwolkje_->width());
+    const double hoogte = PixelsNaarTwips(praatwolkje_->height());
+    praatwolkje_->move(Pixels({indeling_.W - breedte - 120, punt.boven - hoogte + 30, breedte, hoogte}).topLeft());
+}
+
+void frmMain::MaakVlinda(Willekeur& rnd)
+{
+    vlinda_ = std::make_unique<clsVlinda>(spel_, rnd);
+    vlindaHoek_ = new VlindaHoek(*vlinda_, *praatwolkje_, *praatwolkjePunt_, *imgVrouw_, *picPijltje_, this);
+    vlinda_->ZetScherm(vlindaHoek_);
+    menus_.mnuVlinda = &vlindaHoek_->Menu();
+    menus_.mnuVlindaHulp = vlindaHoek_->ActieBegeleidendeHulp();
+    menus_.mnuVlindaCommentaar = vlindaHoek_->ActieCommentaar();
+    menus_.mnuVlindaHerhaal = vlindaHoek_->ActieHerhaal();
+    connect(vlindaHoek_, &VlindaHoek::Geluid, this,
+            [this](const QString& gebeurtenis) { SpeelGeluid(gebeurtenis.toStdString()); });
+    connect(vlindaHoek_, &VlindaHoek::BegeleidendeHulpGekozen, this, [this] {
+        spel_.opties.Spelhulp = !spel_.opties.Spelhulp;
+        SpelhulpAanUit();
+    });
+    connect(vlindaHoek_, &VlindaHoek::StopHulpGekozen, this, [this] {
+        spel_.opties.Spelhulp = false;
+        SpelhulpAanUit();
+    });
+    connect(vlindaHoek_, &VlindaHoek::CommentaarGekozen, this, [this] {
+        SchakelOptie(spel_.opties.Commentaar, {menus_.mnuCommentaar, menus_.mnuVlindaCommentaar});
+    });
+    ZetVinkjes();
+}
+
+void frmMain::SpelhulpAanUit()
+{
+    const bool aan = spel_.opties.Spelhulp;
+    menus_.mnuSpelhulp->setChecked(aan);
+    if (menus_.mnuVlindaHulp)
+        menus_.mnuVlindaHulp->setChecked(aan);
+    cmdHelp_->setVisible(!aan);
+    if (vlinda_)
+        vlinda_->SpelhulpAanUit(spel_.HulpSlagen);
 }
 
 void frmMain::SchikKaartenVanSpeler(int p)

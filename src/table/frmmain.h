@@ -5,7 +5,9 @@
 // and keys into the game's input.
 #pragma once
 
+#include "core/datum.h"
 #include "core/weergave.h"
+#include "menus.h"
 #include "tafelindeling.h"
 
 #include <QMainWindow>
@@ -13,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QKeyEvent;
@@ -24,10 +27,31 @@ class QTimer;
 namespace wippel {
 
 class Beeld;
+class clsVlinda;
+class CtlPraatwolkje;
 class CtlStatusBar;
+class Pijltje;
+class PraatwolkjePunt;
+class VlindaBeeld;
+class VlindaHoek;
+class Willekeur;
+class Geluidsysteem;
 class HiScoreLijst;
+class IniOpslag;
+class Podium;
 class SchaduwTekst;
+class ScoreBlok;
 class Spel;
+enum class TafelDeel;
+
+// What the table needs of the rest of the program for its commands.
+struct Omgeving {
+    IniOpslag* opslag = nullptr;
+    Tijdstip* sessieStart = nullptr;
+    std::string hiscorePad;
+    QString achterkantMap;
+    QString programmaMap;
+};
 
 class frmMain : public QMainWindow, public Weergave {
     Q_OBJECT
@@ -36,13 +60,18 @@ public:
     frmMain(Spel& spel, HiScoreLijst& hiscore, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // Where the card back pictures of the player live ("Achterkant").
-    void ZetAchterkantMap(const QString& map) { achterkantMap_ = map; }
+    void ZetOmgeving(Omgeving omgeving);
+    void ZetGeluid(Geluidsysteem* geluid) { geluid_ = geluid; }
     // Called when the window closes, for any reason: saves and ends.
     void ZetEinde(std::function<void()> einde) { einde_ = std::move(einde); }
     // How a fatal error ends the program; by default at once, saving nothing.
     void ZetFataalEinde(std::function<void()> einde) { fataalEinde_ = std::move(einde); }
 
+    // The hostess, with the game's own random generator.
+    void MaakVlinda(Willekeur& rnd);
+    // Applies the option Spelhulp: check marks, the Help button, the hostess.
+    void SpelhulpAanUit();
+    clsVlinda* Vlinda() const { return vlinda_.get(); }
     void InitControls();
     void FormResize();
     void KaartgrootteInstellen();
@@ -53,7 +82,9 @@ public:
     // Elements, for the tests and for the pieces that plug in.
     CtlStatusBar* StatusBar() const { return statusBar_; }
     QWidget* Speelveld() const { return fraSpelen_; }
-    QWidget* Einde() const { return fraEinde_; }
+    Podium* Einde() const { return fraEinde_; }
+    ScoreBlok* Scoreblok() const { return picScore_; }
+    const Menus& MenuItems() const { return menus_; }
     Beeld* HandBeeld(int p, int k) const { return imgInHanden_[10 * (p - 1) + (k - 1)]; }
     Beeld* TafelBeeld(int p) const { return imgOpTafel_[p - 1]; }
     Beeld* RondjeBeeld(int p, int i) const { return imgSlagen_[10 * (p - 1) + (i - 1)]; }
@@ -135,21 +166,44 @@ private:
 
     void SchakelOptie(bool& optie, std::initializer_list<QAction*> vinkjes);
     void ToonContextMenu(QMenu* menu);
+    void ZetVinkjes();
+    void PlaatsPraatwolkje();
+    void ZetWatIsDit();
+    void ToonWatIsDit(QWidget* element, TafelDeel deel);
+
+    // Menu commands
+    void MenuPuntentelling();
+    void MenuStatistiek();
+    void MenuAchterkant();
+    void MenuSnelheid();
+    void MenuGeluiden();
+    void MenuInfo();
+    void MenuAfdrukken();
+    void MenuHighscoreWissen();
+    void MenuVerwijderen();
+    void MeteenOptellenKlik();
+    void RegelsGewijzigd();
 
     Spel& spel_;
     HiScoreLijst& hiscore_;
-    QString achterkantMap_;
+    Omgeving omgeving_;
+    Geluidsysteem* geluid_ = nullptr;
     std::function<void()> einde_;
     std::function<void()> fataalEinde_;
 
     Indeling indeling_;
     QWidget* centraal_ = nullptr;
     QWidget* fraSpelen_ = nullptr;
-    QWidget* fraEinde_ = nullptr;
+    Podium* fraEinde_ = nullptr;
     QWidget* fraTroef_ = nullptr;
-    QWidget* picScore_ = nullptr;
+    ScoreBlok* picScore_ = nullptr;
     Beeld* picTroef_ = nullptr;
-    Beeld* imgVrouw_ = nullptr;
+    VlindaBeeld* imgVrouw_ = nullptr;
+    CtlPraatwolkje* praatwolkje_ = nullptr;
+    PraatwolkjePunt* praatwolkjePunt_ = nullptr;
+    Pijltje* picPijltje_ = nullptr;
+    std::unique_ptr<clsVlinda> vlinda_;
+    VlindaHoek* vlindaHoek_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
     std::array<Beeld*, 40> imgInHanden_{};
     std::array<Beeld*, 4> imgOpTafel_{};
@@ -161,8 +215,6 @@ private:
     QLineEdit* txtNaamWijzig_ = nullptr;
     CtlStatusBar* statusBar_ = nullptr;
     QTimer* timResize_ = nullptr;
-    QPushButton* cmdNieuwSpel_ = nullptr;
-    QPushButton* cmdAfsluiten_ = nullptr;
 
     int aangewezenKaart_ = 0;
     int naamWijzigSpeler_ = 0;
@@ -170,17 +222,7 @@ private:
     bool naamBezig_ = false;
     bool eindeBezig_ = false;
 
-    struct Menus {
-        QAction* mnuNieuwSpel = nullptr;
-        QAction* mnuAfsluiten = nullptr;
-        QAction* mnuOmgekeerdSorteren = nullptr;
-        QAction* mnuBreedUitspreiden = nullptr;
-        QAction* mnuOptiesGroot = nullptr;
-        QMenu* mnuKaartenContext = nullptr;
-        QAction* mnuKaartenOmgekeerd = nullptr;
-        QAction* mnuKaartenBreed = nullptr;
-        QAction* mnuKaartenGroot = nullptr;
-    } menus_;
+    Menus menus_;
 };
 
 } // namespace wippel

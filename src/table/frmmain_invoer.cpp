@@ -5,6 +5,7 @@
 #include "controls/ctlstatusbar.h"
 #include "controls/twips.h"
 #include "core/spel.h"
+#include "hostess/ctlpraatwolkje.h"
 #include "score/hiscore.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,8 @@ namespace wippel {
 
 bool frmMain::eventFilter(QObject* object, QEvent* event)
 {
+    if (object == praatwolkje_ && event->type() == QEvent::Resize)
+        PlaatsPraatwolkje();
     if (object == txtNaamWijzig_ && event->type() == QEvent::KeyPress) {
         auto* toets = static_cast<QKeyEvent*>(event);
         if (toets->key() == Qt::Key_Escape) {
@@ -152,7 +155,7 @@ void frmMain::VerbergAdvies()
 void frmMain::HandKaartGeklikt(int i, Qt::MouseButton knop)
 {
     if (knop == Qt::RightButton) {
-        ToonContextMenu(menus_.mnuKaartenContext);
+        ToonContextMenu(menus_.mnuKaartenMenu);
         return;
     }
     if (knop != Qt::LeftButton)

@@ -1,22 +1,34 @@
-// The menu bar and the context menus of the table.
+// The menu bar and the context menus of the table. Items bound to one
+// option are toggled together; the rule options first ask and then start a
+// new game.
 #include "frmmain.h"
 
+#include "beeld.h"
+#include "bureaublad.h"
+#include "controls/ctlstatusbar.h"
 #include "core/spel.h"
+#include "dialogs/uitgave.h"
+#include "hostess/vlindabeeld.h"
+#include "score/podium.h"
+#include "score/scoreblok.h"
+#include "watisdit.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWhatsThis>
 
 namespace wippel {
 
 namespace {
 
-QAction* Vinkje(QMenu* menu, const QString& tekst, bool aan)
+QAction* Vinkje(QMenu* menu, const QString& tekst)
 {
     QAction* actie = menu->addAction(tekst);
     actie->setCheckable(true);
-    actie->setChecked(aan);
     return actie;
 }
 
@@ -25,25 +37,105 @@ QAction* Vinkje(QMenu* menu, const QString& tekst, bool aan)
 void frmMain::MaakMenus()
 {
     Menus& m = menus_;
+    auto verbind = [this](QAction* actie, auto opdracht) { connect(actie, &QAction::triggered, this, opdracht); };
+
     QMenu* spel = menuBar()->addMenu(QStringLiteral("&Spel"));
     m.mnuNieuwSpel = spel->addAction(QStringLiteral("&Nieuw spel"));
     m.mnuNieuwSpel->setShortcut(Qt::Key_F2);
-    connect(m.mnuNieuwSpel, &QAction::triggered, this, [this] { spel_.MenuNieuwSpel(); });
+    m.mnuSpelNieuwSpelWippel = spel->addAction(QStringLiteral("Nieuw spel Wippel..."));
+    m.mnuSpelNieuwSpelBoerenbridge = spel->addAction(QStringLiteral("Nieuw spel Boerenbridge..."));
+    spel->addSeparator();
+    m.mnuSpelWebpagina = spel->addAction(QStringLiteral("Naar de &webpagina"));
+    m.mnuVerwijderen = spel->addAction(QStringLiteral("Wippel &verwijderen..."));
     spel->addSeparator();
     m.mnuAfsluiten = spel->addAction(QStringLiteral("&Afsluiten"));
-    connect(m.mnuAfsluiten, &QAction::triggered, this, &QWidget::close);
+    verbind(m.mnuNieuwSpel, [this] { spel_.MenuNieuwSpel(); });
+    verbind(m.mnuSpelNieuwSpelWippel, [this] {
+        if (spel_.MenuNieuwSpelWippel())
+            RegelsGewijzigd();
+    });
+    verbind(m.mnuSpelNieuwSpelBoerenbridge, [this] {
+        if (spel_.MenuNieuwSpelBoerenbridge())
+            RegelsGewijzigd();
+    });
+    verbind(m.mnuSpelWebpagina, [] { OpenBestand(QString::fromLatin1(AuteurWebpagina)); });
+    verbind(m.mnuVerwijderen, [this] { MenuVerwijderen(); });
+    verbind(m.mnuAfsluiten, [this] { close(); });
 
-    const Opties& o = spel_.opties;
+    QMenu* score = menuBar()->addMenu(QStringLiteral("S&core"));
+    m.mnuScorePuntentelling = score->addAction(QStringLiteral("Puntentelling..."));
+    score->addSeparator();
+    m.mnuScoreblok = score->addAction(QStringLiteral("Toon &highscore"));
+    m.mnuScoreblok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    m.mnuTotaal = Vinkje(score, QStringLiteral("Toon &tussenstand"));
+    score->addSeparator();
+    m.mnuSpelHighscoreAfdrukken = score->addAction(QStringLiteral("Highscore &afdrukken"));
+    m.mnuSpelHighscoreAfdrukken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m.mnuScoreHighscoreWissen = score->addAction(QStringLiteral("Highscore &wissen..."));
+    score->addSeparator();
+    m.mnuStatistiek = score->addAction(QStringLiteral("Statistie&k..."));
+    m.mnuStatistiek->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    verbind(m.mnuScorePuntentelling, [this] { MenuPuntentelling(); });
+    verbind(m.mnuScoreblok, [this] { picScore_->ScoreblokMenuKlik(); });
+    verbind(m.mnuTotaal, [this] { MeteenOptellenKlik(); });
+    verbind(m.mnuSpelHighscoreAfdrukken, [this] { MenuAfdrukken(); });
+    verbind(m.mnuScoreHighscoreWissen, [this] { MenuHighscoreWissen(); });
+    verbind(m.mnuStatistiek, [this] { MenuStatistiek(); });
+    connect(picScore_, &ScoreBlok::ScoreblokMenuTitel, m.mnuScoreblok, &QAction::setText);
+
     QMenu* opties = menuBar()->addMenu(QStringLiteral("&Opties"));
-    m.mnuOmgekeerdSorteren = Vinkje(opties, QStringLiteral("&Omgekeerd sorteren"), o.Aflopend);
-    m.mnuBreedUitspreiden = Vinkje(opties, QStringLiteral("&Kaarten breed uitspreiden"), o.BreedUitspreiden);
-    m.mnuOptiesGroot = Vinkje(opties, QStringLiteral("G&rote kaarten"), o.GroteKaarten);
+    m.mnuOmgekeerdSorteren = Vinkje(opties, QStringLiteral("&Omgekeerd sorteren"));
+    m.mnuBreedUitspreiden = Vinkje(opties, QStringLiteral("&Kaarten breed uitspreiden"));
+    m.mnuOptiesGroot = Vinkje(opties, QStringLiteral("G&rote kaarten"));
+    m.mnuKaarten = opties->addAction(QStringLiteral("Kaart&achterkant..."));
+    opties->addSeparator();
+    m.mnuGeluid = Vinkje(opties, QStringLiteral("&Geluid aan"));
+    m.mnuGeluid->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    m.mnuGeluiden = opties->addAction(QStringLiteral("G&eluiden..."));
+    opties->addSeparator();
+    m.mnuCommentaar = Vinkje(opties, QStringLiteral("&Commentaar aan"));
+    m.mnuOptiesComputersInHighscore = Vinkje(opties, QStringLiteral("&Computers in highscore aan"));
+    m.mnuSnelheid = opties->addAction(QStringLiteral("&Snelheid..."));
+    m.mnuOptiesNamen = opties->addAction(QStringLiteral("&Namen..."));
+    opties->addSeparator();
+    m.mnuOptiesRondmaken = Vinkje(opties, QStringLiteral("Rondmaken toestaan..."));
+    m.mnuOptiesVerplichtIntroeven = Vinkje(opties, QStringLiteral("Verplicht introeven..."));
 
-    m.mnuKaartenContext = new QMenu(QStringLiteral("Kaarten"), this);
-    m.mnuKaartenOmgekeerd = Vinkje(m.mnuKaartenContext, QStringLiteral("&Omgekeerd sorteren"), o.Aflopend);
-    m.mnuKaartenBreed = Vinkje(m.mnuKaartenContext, QStringLiteral("&Breed uitspreiden"), o.BreedUitspreiden);
-    m.mnuKaartenGroot = Vinkje(m.mnuKaartenContext, QStringLiteral("&Grote kaarten"), o.GroteKaarten);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    m.mnuSpelhulp = Vinkje(help, QStringLiteral("&Hoe moet dit?"));
+    m.mnuSpelhulp->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    m.mnuHelpHelponderwerpen = help->addAction(QStringLiteral("Help-&onderwerpen"));
+    help->addSeparator();
+    m.mnuHelpNieuw = help->addAction(QStringLiteral("&Nieuw in deze versie"));
+    m.mnuInfo = help->addAction(QStringLiteral("&Info..."));
 
+    // Context menus; their shortcuts act through the main menu.
+    m.mnuKaartenMenu = new QMenu(QStringLiteral("Kaarten"), this);
+    m.mnuKaartenOmgekeerd = Vinkje(m.mnuKaartenMenu, QStringLiteral("&Omgekeerd sorteren"));
+    m.mnuKaartenBreed = Vinkje(m.mnuKaartenMenu, QStringLiteral("&Breed uitspreiden"));
+    m.mnuKaartenGroot = Vinkje(m.mnuKaartenMenu, QStringLiteral("&Grote kaarten"));
+    verbind(m.mnuKaartenMenu->addAction(QStringLiteral("Kaart&achterkant...")), [this] { MenuAchterkant(); });
+
+    m.mnuSpelerNaam = new QMenu(QStringLiteral("Spelernaam"), this);
+    verbind(m.mnuSpelerNaam->addAction(QStringLiteral("&Naam wijzigen")), [this] { StartNaamWijzigen(menuSpeler_); });
+
+    auto watIsDitMenu = [this](const QString& titel, const QString& item, auto element, TafelDeel deel) {
+        auto* menu = new QMenu(titel, this);
+        connect(menu->addAction(item), &QAction::triggered, this, [this, element, deel] { ToonWatIsDit(element(), deel); });
+        return menu;
+    };
+    m.mnuVoorspellen = watIsDitMenu(QStringLiteral("Voorspellen"), QStringLiteral("&Wat is dit?"),
+                                    [this] { return fraVoorspellen_; }, TafelDeel::Voorspellen);
+    m.mnuTroef = watIsDitMenu(QStringLiteral("Troef"), QStringLiteral("Wat is dit?"), [this] { return (QWidget*)picTroef_; },
+                              TafelDeel::Troef);
+    m.mnuRondjes = watIsDitMenu(QStringLiteral("Rondjes"), QStringLiteral("Wat is dit?"),
+                                [this] { return (QWidget*)fraSpelen_; }, TafelDeel::Rondjes);
+    m.mnuSpeltype = watIsDitMenu(QStringLiteral("Speltype"), QStringLiteral("Wat is dit?"),
+                                 [this] { return (QWidget*)statusBar_; }, TafelDeel::Speltype);
+    m.mnuSlagenOver = watIsDitMenu(QStringLiteral("Slagen over"), QStringLiteral("Wat is dit?"),
+                                   [this] { return (QWidget*)statusBar_; }, TafelDeel::SlagenOver);
+
+    // The options and their twins.
     auto omgekeerd = [this] {
         SchakelOptie(spel_.opties.Aflopend, {menus_.mnuOmgekeerdSorteren, menus_.mnuKaartenOmgekeerd});
         SorteerHand(spel_, 1);
@@ -53,30 +145,124 @@ void frmMain::MaakMenus()
     auto breed = [this] {
         SchakelOptie(spel_.opties.BreedUitspreiden, {menus_.mnuBreedUitspreiden, menus_.mnuKaartenBreed});
         SchikKaartenVanSpeler(1);
+        ToonRondjesVanSpeler(1);
     };
     auto groot = [this] {
         SchakelOptie(spel_.opties.GroteKaarten, {menus_.mnuOptiesGroot, menus_.mnuKaartenGroot});
         KaartgrootteInstellen();
     };
     for (QAction* actie : {m.mnuOmgekeerdSorteren, m.mnuKaartenOmgekeerd})
-        connect(actie, &QAction::triggered, this, omgekeerd);
+        verbind(actie, omgekeerd);
     for (QAction* actie : {m.mnuBreedUitspreiden, m.mnuKaartenBreed})
-        connect(actie, &QAction::triggered, this, breed);
+        verbind(actie, breed);
     for (QAction* actie : {m.mnuOptiesGroot, m.mnuKaartenGroot})
-        connect(actie, &QAction::triggered, this, groot);
+        verbind(actie, groot);
+    verbind(m.mnuKaarten, [this] { MenuAchterkant(); });
+    verbind(m.mnuGeluid, [this] { SchakelOptie(spel_.opties.Geluid, {menus_.mnuGeluid}); });
+    verbind(m.mnuGeluiden, [this] { MenuGeluiden(); });
+    verbind(m.mnuCommentaar, [this] {
+        SchakelOptie(spel_.opties.Commentaar, {menus_.mnuCommentaar, menus_.mnuVlindaCommentaar});
+    });
+    verbind(m.mnuSpelhulp, [this] {
+        spel_.opties.Spelhulp = !spel_.opties.Spelhulp;
+        SpelhulpAanUit();
+    });
+    verbind(m.mnuOptiesComputersInHighscore, [this] {
+        SchakelOptie(spel_.opties.ComputersInHighScore, {menus_.mnuOptiesComputersInHighscore});
+    });
+    verbind(m.mnuSnelheid, [this] { MenuSnelheid(); });
+    verbind(m.mnuOptiesNamen, [this] {
+        Melding("Klik op de naam van een speler om deze te veranderen.", "Namen wijzigen", MeldingSoort::Informatie);
+    });
+    verbind(m.mnuOptiesRondmaken, [this] {
+        spel_.MenuRondmakenToestaan();
+        RegelsGewijzigd();
+    });
+    verbind(m.mnuOptiesVerplichtIntroeven, [this] {
+        spel_.MenuVerplichtIntroeven();
+        RegelsGewijzigd();
+    });
+    verbind(m.mnuHelpHelponderwerpen,
+            [this] { StartBestand(omgeving_.programmaMap + QStringLiteral("/wippel.hlp.html"), this); });
+    verbind(m.mnuHelpNieuw, [this] { StartBestand(omgeving_.programmaMap + QStringLiteral("/Whatsnew.txt"), this); });
+    verbind(m.mnuInfo, [this] { MenuInfo(); });
+
+    picScore_->ZetMenuActies({m.mnuTotaal, m.mnuSpelHighscoreAfdrukken, m.mnuScoreHighscoreWissen,
+                              m.mnuOptiesComputersInHighscore});
+    connect(statusBar_, &CtlStatusBar::PanelContextMenu, this, [this](int paneel, const QPoint& plek) {
+        QMenu* menu = paneel == 0 ? menus_.mnuSpeltype : paneel == 1 ? menus_.mnuSlagenOver : nullptr;
+        if (menu)
+            menu->popup(plek);
+    });
+}
+
+void frmMain::ZetVinkjes()
+{
+    const Opties& o = spel_.opties;
+    const Menus& m = menus_;
+    m.mnuGeluid->setChecked(o.Geluid);
+    for (QAction* a : {m.mnuOmgekeerdSorteren, m.mnuKaartenOmgekeerd})
+        a->setChecked(o.Aflopend);
+    for (QAction* a : {m.mnuBreedUitspreiden, m.mnuKaartenBreed})
+        a->setChecked(o.BreedUitspreiden);
+    for (QAction* a : {m.mnuOptiesGroot, m.mnuKaartenGroot})
+        a->setChecked(o.GroteKaarten);
+    m.mnuTotaal->setChecked(o.Optellen);
+    m.mnuSpelhulp->setChecked(o.Spelhulp);
+    m.mnuCommentaar->setChecked(o.Commentaar);
+    if (m.mnuVlindaCommentaar)
+        m.mnuVlindaCommentaar->setChecked(o.Commentaar);
+    if (m.mnuVlindaHulp)
+        m.mnuVlindaHulp->setChecked(o.Spelhulp);
+    m.mnuOptiesComputersInHighscore->setChecked(o.ComputersInHighScore);
+    m.mnuOptiesRondmaken->setChecked(o.Rondmaken);
+    m.mnuOptiesVerplichtIntroeven->setChecked(o.IntroevenVerplicht);
+}
+
+void frmMain::RegelsGewijzigd()
+{
+    // A refused question leaves the options, and so the check marks, as they were.
+    menus_.mnuOptiesRondmaken->setChecked(spel_.opties.Rondmaken);
+    menus_.mnuOptiesVerplichtIntroeven->setChecked(spel_.opties.IntroevenVerplicht);
 }
 
 void frmMain::SchakelOptie(bool& optie, std::initializer_list<QAction*> vinkjes)
 {
     optie = !optie;
     for (QAction* vinkje : vinkjes)
-        vinkje->setChecked(optie);
+        if (vinkje)
+            vinkje->setChecked(optie);
 }
 
 void frmMain::ToonContextMenu(QMenu* menu)
 {
     if (menu)
         menu->popup(QCursor::pos());
+}
+
+void frmMain::ZetWatIsDit()
+{
+    auto zet = [](QWidget* element, TafelDeel deel) { element->setWhatsThis(QString::fromStdString(WatIsDit(deel))); };
+    for (int i = 0; i < 40; ++i)
+        if (imgInHanden_[i])
+            zet(imgInHanden_[i], i < 10 ? TafelDeel::EigenKaarten : TafelDeel::KaartenComputer);
+    for (Beeld* kaart : imgOpTafel_)
+        zet(kaart, TafelDeel::TafelKaarten);
+    zet(picTroef_, TafelDeel::Troef);
+    for (SchaduwTekst* naam : lblNaam_)
+        zet(naam, TafelDeel::Naam);
+    zet(fraVoorspellen_, TafelDeel::Voorspellen);
+    zet(picScore_, TafelDeel::Scoreblok);
+    zet(imgVrouw_, TafelDeel::Vlinda);
+    zet(cmdHelp_, TafelDeel::HelpKnop);
+    zet(fraEinde_, TafelDeel::Podium);
+    statusBar_->SetHelpTeksten([](int16_t onderwerp) { return QString::fromStdString(HelpOnderwerp(onderwerp)); });
+}
+
+void frmMain::ToonWatIsDit(QWidget* element, TafelDeel deel)
+{
+    const QPoint plek = element ? element->mapToGlobal(element->rect().center()) : QCursor::pos();
+    QWhatsThis::showText(plek, QString::fromStdString(WatIsDit(deel)), element);
 }
 
 } // namespace wippel

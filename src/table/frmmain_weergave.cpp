@@ -6,6 +6,10 @@
 #include "controls/twips.h"
 #include "core/spel.h"
 #include "score/hiscore.h"
+#include "score/podium.h"
+#include "score/scoreblok.h"
+#include "hostess/vlinda.h"
+#include "storage/geluidsysteem.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -44,6 +48,9 @@ void frmMain::PaneelTooltip(int paneel, const std::string& tooltip)
 void frmMain::NieuwSpelTafel()
 {
     fraEinde_->hide();
+    fraEinde_->VerbergGewonnen();
+    if (vlinda_)
+        vlinda_->BreekWachtAf();
     fraTroef_->show();
     fraSpelen_->show();
     VerbergAdvies();
@@ -184,36 +191,67 @@ void frmMain::Piep()
     QApplication::beep();
 }
 
-void frmMain::ToonScore() {}
+void frmMain::ToonScore()
+{
+    picScore_->ToonScore();
+}
 
-void frmMain::ToonVoorspelling(bool) {}
+void frmMain::ToonVoorspelling(bool aan)
+{
+    picScore_->ToonVoorspelling(aan);
+}
 
-void frmMain::ToonHiScore() {}
+void frmMain::ToonHiScore()
+{
+    picScore_->ToonHiScore();
+}
 
 void frmMain::ToonRanglijst()
 {
-    statusBar_->SetSimpleText(QStringLiteral("Het spel is afgelopen."));
     fraSpelen_->hide();
-    fraEinde_->show();
-    cmdNieuwSpel_->setFocus();
+    fraEinde_->ToonRanglijst();
 }
 
-void frmMain::Zeg(const std::string&) {}
+void frmMain::Zeg(const std::string& gebeurtenis)
+{
+    if (vlinda_)
+        vlinda_->Zeg(gebeurtenis);
+}
 
-void frmMain::ZegHulp(const std::string&) {}
+void frmMain::ZegHulp(const std::string& gebeurtenis)
+{
+    if (vlinda_)
+        vlinda_->ZegHulp(gebeurtenis);
+}
 
-void frmMain::AfgelopenCommentaar() {}
+void frmMain::AfgelopenCommentaar()
+{
+    if (vlinda_)
+        vlinda_->AfgelopenCommentaar();
+}
 
-void frmMain::VlindaVoorspelling(int) {}
+void frmMain::VlindaVoorspelling(int oordeel)
+{
+    if (vlinda_)
+        vlinda_->Voorspelling = oordeel;
+}
 
-void frmMain::WegPraatwolkje(bool) {}
+void frmMain::WegPraatwolkje(bool ookPijltje)
+{
+    if (vlinda_)
+        vlinda_->VerbergPraatwolkje(ookPijltje);
+}
 
 bool frmMain::WachtOpDoorgaan() const
 {
-    return false;
+    return vlinda_ && vlinda_->WachtOpDoorgaan();
 }
 
-void frmMain::SpeelGeluid(const std::string&) {}
+void frmMain::SpeelGeluid(const std::string& gebeurtenis)
+{
+    if (geluid_)
+        geluid_->SpeelGeluid(gebeurtenis);
+}
 
 std::optional<std::string> frmMain::VraagTekst(const std::string& vraag, const std::string& titel,
                                                const std::string& standaard)

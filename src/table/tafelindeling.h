@@ -41,10 +41,6 @@ inline constexpr int BiedPaneelHoogte = 1335;
 inline constexpr int AanwijsBreedte = 120;
 inline constexpr int AanwijsHoogte = 75;
 inline constexpr int AdviesOmhoog = 240;
-inline constexpr int PodiumKnopBreedte = 1455;
-inline constexpr int PodiumKnopHoogte = 375;
-inline constexpr int GewonnenGrootte = 1440;
-inline constexpr int RanglijstScoreBreedte = 615;
 
 struct Indeling {
     int W = 0;

@@ -56,7 +56,6 @@ void Toepassing::Main(int schermBreedte)
     spel_->InitVars();
 
     venster_ = std::make_unique<frmMain>(*spel_, hiscore_);
-    venster_->ZetAchterkantMap(QString::fromStdString(plaatsen_.achterkant));
     venster_->ZetEinde([this] { Einde(); });
     spel_->ZetWeergave(*venster_);
     opslag_ = std::make_unique<IniOpslag>(ini_, spel_->opties, spel_->statistiek, spel_->Spelers, hiscore_,
@@ -64,6 +63,10 @@ void Toepassing::Main(int schermBreedte)
                                               venster_->Melding(tekst, titel, MeldingSoort::Waarschuwing);
                                           });
     spel_->ZetOpslag(*opslag_);
+    venster_->ZetOmgeving({opslag_.get(), &sessieStart_, plaatsen_.hiscore, QString::fromStdString(plaatsen_.achterkant),
+                           QString::fromStdString(ProgrammaMap())});
+    geluid_ = std::make_unique<Geluidsysteem>(spel_->opties);
+    venster_->ZetGeluid(geluid_.get());
 
     venster_->InitControls();
     if (schermBreedte * 15 > BreedScherm) {
@@ -75,7 +78,12 @@ void Toepassing::Main(int schermBreedte)
         venster_->FormResize();
     }
 
+    venster_->MaakVlinda(rnd_);
     venster_->SpeelGeluid("Programma starten");
+    if (spel_->opties.Spelhulp) {
+        venster_->SpelhulpAanUit();
+        venster_->ZegHulp("welkom");
+    }
     spel_->NieuwSpel();
 }
 

@@ -9,6 +9,7 @@
 #include "score/hiscore.h"
 #include "storage/ini.h"
 #include "storage/ini_opslag.h"
+#include "storage/geluidsysteem.h"
 #include "storage/paden.h"
 
 #include <functional>
@@ -46,6 +47,7 @@ private:
     std::unique_ptr<frmMain> venster_;
     std::unique_ptr<IniOpslag> opslag_;
     std::unique_ptr<Spel> spel_;
+    std::unique_ptr<Geluidsysteem> geluid_;
     std::function<void()> stop_;
 };
 

@@ -103,6 +103,7 @@ private slots:
         QTest::mouseClick(venster.KiesKnop(i), Qt::LeftButton);
         QCOMPARE(gevraagd, QStringList{"Slag te weinig|/oud/zucht.wav"});
         QCOMPARE(Waarde(schema, "Slag te weinig"), std::string("/nieuw/Zucht Lang.ogg"));
+        QCOMPARE(schema.bewaard, 1);
         QCOMPARE(venster.Pad(i)->text(), QString("/nieuw/Zucht Lang.ogg"));
 
         // Cancelling the file window changes nothing.
@@ -110,6 +111,7 @@ private slots:
         const int geschreven = schema.geschreven;
         QTest::mouseClick(venster.KiesKnop(i), Qt::LeftButton);
         QCOMPARE(schema.geschreven, geschreven);
+        QCOMPARE(schema.bewaard, 1);
         QCOMPARE(Waarde(schema, "Slag te weinig"), std::string("/nieuw/Zucht Lang.ogg"));
 
         // A file for an event that had none.
@@ -141,6 +143,7 @@ private slots:
         // Cleared is an empty entry, so the first-run filling leaves it be.
         QTest::mouseClick(venster.WisKnop(start), Qt::LeftButton);
         QCOMPARE(Waarde(schema, "Programma starten"), std::string());
+        QCOMPARE(schema.bewaard, 1);
         QCOMPARE(venster.Pad(start)->text(), QString());
         QVERIFY(!venster.TestKnop(start)->isEnabled());
         QVERIFY(!venster.WisKnop(start)->isEnabled());

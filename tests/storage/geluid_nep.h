@@ -14,6 +14,7 @@ struct TelRegister : Register {
     std::map<std::string, std::string> waarden;
     std::vector<std::string> gelezen;
     int geschreven = 0;
+    int bewaard = 0;
 
     std::optional<std::string> Lees(const std::string& sleutel) override
     {
@@ -28,6 +29,7 @@ struct TelRegister : Register {
         ++geschreven;
         waarden[sleutel] = waarde;
     }
+    void Bewaar() override { ++bewaard; }
 };
 
 struct OpnameSpeler : GeluidSpeler {

@@ -169,10 +169,12 @@ private slots:
         QCOMPARE(VulEigenGeluiden(schema, "/opt/wippel/geluiden"), gevuld);
         if (!gevuld) {
             QCOMPARE(schema.geschreven, 0);
+            QCOMPARE(schema.bewaard, 0);
             QVERIFY(schema.waarden == voor);
             return;
         }
         QCOMPARE(schema.geschreven, 9);
+        QCOMPARE(schema.bewaard, 1);
         for (const auto& g : GeluidGebeurtenissen)
             QCOMPARE(schema.waarden.at(SchemaSleutel(g)), "/opt/wippel/geluiden/" + EigenGeluidBestand(g));
 
@@ -206,7 +208,8 @@ private slots:
             schema.Schrijf(sleutel, waarde.toStdString());
             QCOMPARE(schema.Lees(sleutel), std::optional<std::string>(waarde.toStdString()));
             QVERIFY(!schema.Lees(SchemaSleutel("Onvoorkombare")));
-            // Written at once: another reader of the file sees it.
+            // Once kept, another reader of the file sees it.
+            schema.Bewaar();
             QCOMPARE(QSettings(pad, QSettings::IniFormat)
                          .value("AppEvents/Schemes/Apps/Wippel/Onvoorkombare ondergang/.Current", "niets")
                          .toString(),

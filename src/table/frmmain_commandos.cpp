@@ -1,0 +1,94 @@
+// The menu commands that open the game's windows or act on the score.
+#include "frmmain.h"
+
+#include "beeld.h"
+#include "controls/ctlstatusbar.h"
+#include "core/spel.h"
+#include "dialogs/frmachterkant.h"
+#include "dialogs/frmgeluiden.h"
+#include "dialogs/frminfo.h"
+#include "dialogs/frmpuntentelling.h"
+#include "dialogs/frmsnelheid.h"
+#include "dialogs/frmstatistiek.h"
+#include "score/afdrukken.h"
+#include "score/hiscore.h"
+#include "score/scoreblok.h"
+#include "storage/geluidsysteem.h"
+
+#include <QAction>
+#include <QMessageBox>
+
+namespace wippel {
+
+void frmMain::MenuPuntentelling()
+{
+    frmPuntentelling venster(spel_, this);
+    venster.exec();
+}
+
+void frmMain::MenuStatistiek()
+{
+    if (!omgeving_.opslag || !omgeving_.sessieStart)
+        return;
+    frmStatistiek venster(spel_.statistiek, *omgeving_.opslag, *omgeving_.sessieStart, this);
+    venster.exec();
+}
+
+void frmMain::MenuAchterkant()
+{
+    frmAchterkant venster(spel_.opties, omgeving_.achterkantMap, this);
+    connect(&venster, &frmAchterkant::AchterkantGekozen, this, [this] { ZetAchterkant(); });
+    venster.exec();
+}
+
+void frmMain::MenuSnelheid()
+{
+    frmSnelheid venster(spel_.opties, this);
+    venster.exec();
+}
+
+void frmMain::MenuGeluiden()
+{
+    if (!geluid_)
+        return;
+    frmGeluiden venster(geluid_->Schema(), geluid_->Speler(), this);
+    venster.exec();
+}
+
+void frmMain::MenuInfo()
+{
+    frmInfo venster(this);
+    venster.exec();
+}
+
+void frmMain::MenuAfdrukken()
+{
+    const StatusRegel status{[this] { return statusBar_->SimpleText(); },
+                             [this](const QString& tekst) { statusBar_->SetSimpleText(tekst); }};
+    wippel::MenuAfdrukken(this, hiscore_, QString::fromStdString(spel_.Spelers[1].Naam), status);
+}
+
+void frmMain::MenuHighscoreWissen()
+{
+    if (wippel::MenuHighscoreWissen(this, hiscore_, omgeving_.hiscorePad, *picScore_)) {
+        // The places of this game's players are gone with the old list.
+        for (int p = 1; p <= 4; ++p)
+            spel_.Spelers[p].HiScorePlaats = 0;
+    }
+}
+
+void frmMain::MeteenOptellenKlik()
+{
+    SchakelOptie(spel_.opties.Optellen, {menus_.mnuTotaal});
+    picScore_->Update();
+}
+
+void frmMain::MenuVerwijderen()
+{
+    // No control panel to hand over to on this desktop: say how it is done.
+    Melding("Wippel verwijder je met het softwarebeheer van je systeem. Heb je Wippel zelf in een map gezet, "
+            "verwijder dan die map. Je instellingen en highscores staan in wippel.ini en hiscore.dat.",
+            "Wippel verwijderen", MeldingSoort::Informatie);
+}
+
+} // namespace wippel

@@ -1,0 +1,65 @@
+// The menu bar of the table and its context menus, by the names the game
+// gives them. Items bound to the same option keep the same check mark.
+#pragma once
+
+class QAction;
+class QMenu;
+
+namespace wippel {
+
+struct Menus {
+    // Spel
+    QAction* mnuNieuwSpel = nullptr;
+    QAction* mnuSpelNieuwSpelWippel = nullptr;
+    QAction* mnuSpelNieuwSpelBoerenbridge = nullptr;
+    QAction* mnuSpelWebpagina = nullptr;
+    QAction* mnuVerwijderen = nullptr;
+    QAction* mnuAfsluiten = nullptr;
+    // Score
+    QAction* mnuScorePuntentelling = nullptr;
+    QAction* mnuScoreblok = nullptr;
+    QAction* mnuTotaal = nullptr;
+    QAction* mnuSpelHighscoreAfdrukken = nullptr;
+    QAction* mnuScoreHighscoreWissen = nullptr;
+    QAction* mnuStatistiek = nullptr;
+    // Opties
+    QAction* mnuOmgekeerdSorteren = nullptr;
+    QAction* mnuBreedUitspreiden = nullptr;
+    QAction* mnuOptiesGroot = nullptr;
+    QAction* mnuKaarten = nullptr;
+    QAction* mnuGeluid = nullptr;
+    QAction* mnuGeluiden = nullptr;
+    QAction* mnuCommentaar = nullptr;
+    QAction* mnuOptiesComputersInHighscore = nullptr;
+    QAction* mnuSnelheid = nullptr;
+    QAction* mnuOptiesNamen = nullptr;
+    QAction* mnuOptiesRondmaken = nullptr;
+    QAction* mnuOptiesVerplichtIntroeven = nullptr;
+    // Help
+    QAction* mnuSpelhulp = nullptr;
+    QAction* mnuHelpHelponderwerpen = nullptr;
+    QAction* mnuHelpNieuw = nullptr;
+    QAction* mnuInfo = nullptr;
+
+    // Context menus
+    QMenu* mnuVlinda = nullptr;
+    QAction* mnuVlindaHulp = nullptr;
+    QAction* mnuVlindaCommentaar = nullptr;
+    QAction* mnuVlindaHerhaal = nullptr;
+    QMenu* mnuScoreblokMenu = nullptr;
+    QAction* mnuScoreblokTotaal = nullptr;
+    QMenu* mnuHighscore = nullptr;
+    QAction* mnuHighscoreComputers = nullptr;
+    QMenu* mnuKaartenMenu = nullptr;
+    QAction* mnuKaartenOmgekeerd = nullptr;
+    QAction* mnuKaartenBreed = nullptr;
+    QAction* mnuKaartenGroot = nullptr;
+    QMenu* mnuSpelerNaam = nullptr;
+    QMenu* mnuVoorspellen = nullptr;
+    QMenu* mnuTroef = nullptr;
+    QMenu* mnuRondjes = nullptr;
+    QMenu* mnuSpeltype = nullptr;
+    QMenu* mnuSlagenOver = nullptr;
+};
+
+} // namespace wippel
