@@ -10,6 +10,7 @@ packages=(
     fonts-liberation2 fonts-comic-neue
     libbenchmark-dev
     xvfb xauth xdotool poppler-utils
+    desktop-file-utils appstream
 )
 
 missing=()

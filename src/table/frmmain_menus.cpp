@@ -8,6 +8,7 @@
 #include "controls/ctlstatusbar.h"
 #include "core/spel.h"
 #include "dialogs/uitgave.h"
+#include "helpbestanden.h"
 #include "hostess/vlindabeeld.h"
 #include "score/podium.h"
 #include "score/scoreblok.h"
@@ -183,8 +184,8 @@ void frmMain::MaakMenus()
         RegelsGewijzigd();
     });
     verbind(m.mnuHelpHelponderwerpen,
-            [this] { StartBestand(omgeving_.programmaMap + QStringLiteral("/wippel.hlp.html"), this); });
-    verbind(m.mnuHelpNieuw, [this] { StartBestand(omgeving_.programmaMap + QStringLiteral("/Whatsnew.txt"), this); });
+            [this] { StartBestand(HelpBestand(omgeving_.programmaMap, QStringLiteral("wippel.hlp.html")), this); });
+    verbind(m.mnuHelpNieuw, [this] { StartBestand(HelpBestand(omgeving_.programmaMap, QStringLiteral("Whatsnew.txt")), this); });
     verbind(m.mnuInfo, [this] { MenuInfo(); });
 
     picScore_->ZetMenuActies({m.mnuTotaal, m.mnuSpelHighscoreAfdrukken, m.mnuScoreHighscoreWissen,
