@@ -95,6 +95,9 @@ void ScoreBlok::BouwMenus()
     m_menuScoreblok->addSeparator();
     if (m_acties.tussenstand)
         m_menuScoreblok->addAction(m_acties.tussenstand);
+    m_menuScoreblok->addSeparator();
+    if (m_acties.watIsDitScoreblok)
+        m_menuScoreblok->addAction(m_acties.watIsDitScoreblok);
 
     m_menuHighscore->clear();
     m_menuHighscore->addAction(m_naarScoreblok);
@@ -106,6 +109,9 @@ void ScoreBlok::BouwMenus()
     m_menuHighscore->addSeparator();
     if (m_acties.computersInHighscore)
         m_menuHighscore->addAction(m_acties.computersInHighscore);
+    m_menuHighscore->addSeparator();
+    if (m_acties.watIsDitHighscore)
+        m_menuHighscore->addAction(m_acties.watIsDitHighscore);
 }
 
 QMenu* ScoreBlok::PassendMenu() const

@@ -13,7 +13,8 @@
 //   inverts Optellen, sets both check marks and calls Update().
 // - ZetMenuActies() with the actions the main menu has too ("Toon
 //   &tussenstand", "Highscore &afdrukken", "Highscore &wissen...", "&Computers
-//   in highscore aan"); the right menu pops up by itself on a right click.
+//   in highscore aan") and the help items, if any; the right menu pops up by
+//   itself on a right click.
 // - "Highscore &wissen..." calls MenuHighscoreWissen (below) with the path
 //   of hiscore.dat; "Highscore &afdrukken" (Ctrl+P) calls MenuAfdrukken
 //   (afdrukken.h) with the human's name and the status bar's simple text.
@@ -46,6 +47,8 @@ struct ScoreMenuActies {
     QAction* afdrukken = nullptr;            // "Highscore &afdrukken"
     QAction* wissen = nullptr;               // "Highscore &wissen..."
     QAction* computersInHighscore = nullptr; // "&Computers in highscore aan"
+    QAction* watIsDitScoreblok = nullptr;    // "&Wat is dit?"
+    QAction* watIsDitHighscore = nullptr;    // "Wat is dit?"
 };
 
 class ScoreBlok : public QWidget {

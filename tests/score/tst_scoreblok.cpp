@@ -166,13 +166,19 @@ private slots:
         blok.ToonScore();
         QCOMPARE(blok.PassendMenu()->title(), QString("Scoreblok"));
         QCOMPARE(Teksten(blok.PassendMenu()), (QStringList{"Toon &highscore", "Toon &tussenstand"}));
+
+        QAction watScore("&Wat is dit?");
+        QAction watHigh("Wat is dit?");
+        blok.ZetMenuActies({&tussenstand, &afdrukken, &wissen, &computers, &watScore, &watHigh});
+        QCOMPARE(Teksten(blok.PassendMenu()), (QStringList{"Toon &highscore", "Toon &tussenstand", "&Wat is dit?"}));
         QCOMPARE(blok.PassendMenu()->actions().first()->shortcut(), QKeySequence("Ctrl+T"));
 
         blok.PassendMenu()->actions().first()->trigger();
         QCOMPARE(blok.Modus(), ModusHighscore);
         QCOMPARE(blok.PassendMenu()->title(), QString("Highscore"));
-        QCOMPARE(Teksten(blok.PassendMenu()), (QStringList{"Toon &scoreblok", "Highscore &afdrukken",
-                                                           "Highscore &wissen...", "&Computers in highscore aan"}));
+        QCOMPARE(Teksten(blok.PassendMenu()),
+                 (QStringList{"Toon &scoreblok", "Highscore &afdrukken", "Highscore &wissen...",
+                              "&Computers in highscore aan", "Wat is dit?"}));
         blok.PassendMenu()->actions().first()->trigger();
         QCOMPARE(blok.Modus(), ModusScoreblok);
     }
