@@ -9,8 +9,8 @@ std::string WatIsDit(TafelDeel deel)
         return "Dit zijn jouw kaarten. Als je aan de beurt bent, klik je op een kaart om hem op te gooien. "
                "Met de pijltjestoetsen wijs je een kaart aan en met de spatiebalk gooi je hem op.";
     case TafelDeel::KaartenComputer:
-        return "De kaarten van een tegenspeler. Je ziet alleen de achterkant; de kaarten worden gespeeld "
-               "in de volgorde waarin ze gedeeld zijn.";
+        return "De kaarten van een tegenspeler. Je ziet alleen de achterkant; welke kaart hij opgooit, "
+               "kiest de computer zelf.";
     case TafelDeel::TafelKaarten:
         return "De slag: de kaarten die in deze slag zijn opgegooid. De hoogste kaart van de gevraagde kleur "
                "wint, tenzij er getroefd is: dan wint de hoogste troef.";
@@ -29,7 +29,8 @@ std::string WatIsDit(TafelDeel deel)
                "Houd de toets / ingedrukt om het advies te zien.";
     case TafelDeel::Scoreblok:
         return "Het scoreblok: per ronde de score van elke speler. Gele getallen zijn de voorspellingen van "
-               "deze ronde; een doorgestreept getal is een foute voorspelling. De leider staat in het wit.";
+               "deze ronde; een doorgestreept getal is een foute voorspelling. De naam van de leider wordt wit "
+               "als de tussenstand te zien is of het spel is afgelopen.";
     case TafelDeel::Highscore:
         return "De highscore: de vijftien beste eindscores. De scores van het laatste spel staan in het wit.";
     case TafelDeel::Vlinda:
@@ -53,8 +54,8 @@ std::string HelpOnderwerp(int onderwerp)
     case 1006:
         return "Het spel dat je speelt. Wippel: rondmaken mag, een goede voorspelling levert 10 punten plus "
                "1 per slag op en een foute niets. Boerenbridge: rondmaken mag niet en een foute voorspelling "
-               "kost strafpunten. Met andere regels staat hier Hybride, met r (rondmaken mag) of nr (mag niet) "
-               "en iv (introeven is verplicht).";
+               "levert 10 punten min strafpunten per slag verschil op. Met andere regels staat hier Hybride, "
+               "met r (rondmaken mag) of nr (mag niet) en iv (introeven is verplicht).";
     case 1007:
         return "Het aantal slagen dat nog niet voorspeld is: het aantal kaarten van deze ronde min de "
                "voorspellingen tot nu toe. 'Rond' betekent dat de voorspellingen samen precies op het aantal "
