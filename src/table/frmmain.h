@@ -27,6 +27,7 @@ class QTimer;
 namespace wippel {
 
 class Beeld;
+class frmAchterkant;
 class clsVlinda;
 class CtlPraatwolkje;
 class CtlStatusBar;
@@ -204,6 +205,7 @@ private:
     Pijltje* picPijltje_ = nullptr;
     std::unique_ptr<clsVlinda> vlinda_;
     VlindaHoek* vlindaHoek_ = nullptr;
+    frmAchterkant* achterkant_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
     std::array<Beeld*, 40> imgInHanden_{};
     std::array<Beeld*, 4> imgOpTafel_{};

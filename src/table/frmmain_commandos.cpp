@@ -36,9 +36,12 @@ void frmMain::MenuStatistiek()
 
 void frmMain::MenuAchterkant()
 {
-    frmAchterkant venster(spel_.opties, omgeving_.achterkantMap, this);
-    connect(&venster, &frmAchterkant::AchterkantGekozen, this, [this] { ZetAchterkant(); });
-    venster.exec();
+    // One chooser for the whole run, so it remembers where the player was.
+    if (!achterkant_) {
+        achterkant_ = new frmAchterkant(spel_.opties, omgeving_.achterkantMap, this);
+        connect(achterkant_, &frmAchterkant::AchterkantGekozen, this, [this] { ZetAchterkant(); });
+    }
+    achterkant_->exec();
 }
 
 void frmMain::MenuSnelheid()
