@@ -76,9 +76,11 @@ std::string ZoekEigenGeluidenMap(const std::string& programmaMap)
     const std::filesystem::path naast = std::filesystem::path(programmaMap) / "geluiden";
     const std::filesystem::path gedeeld = std::filesystem::path(programmaMap) / ".." / "share" / "wippel" / "geluiden";
     std::error_code fout;
-    if (!std::filesystem::is_directory(naast, fout) && std::filesystem::is_directory(gedeeld, fout))
+    if (std::filesystem::is_directory(naast, fout))
+        return naast.string();
+    if (std::filesystem::is_directory(gedeeld, fout))
         return std::filesystem::weakly_canonical(gedeeld, fout).string();
-    return naast.string();
+    return {};
 }
 
 Geluidsysteem::Geluidsysteem(const Opties& opties)
@@ -91,7 +93,11 @@ Geluidsysteem::Geluidsysteem(const Opties& opties, std::unique_ptr<Register> sch
                              std::unique_ptr<GeluidSpeler> speler, const std::string& eigenGeluidenMap)
     : schema_(std::move(schema)), speler_(std::move(speler)), geluiden_(opties, *schema_, *speler_)
 {
-    VulEigenGeluiden(*schema_, eigenGeluidenMap);
+    // Without our sounds (a program run from elsewhere, a test) the scheme
+    // stays unfilled, or it would point at files that are not there and
+    // never be filled again.
+    if (!eigenGeluidenMap.empty())
+        VulEigenGeluiden(*schema_, eigenGeluidenMap);
 }
 
 } // namespace wippel

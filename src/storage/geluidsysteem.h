@@ -37,7 +37,8 @@ private:
 std::unique_ptr<GeluidSpeler> MaakGeluidSpeler();
 
 // Where our own sounds lie: "geluiden" beside the program (the build
-// tree), else "../share/wippel/geluiden" from it (an installed game).
+// tree), else "../share/wippel/geluiden" from it (an installed game);
+// empty when neither exists.
 std::string ZoekEigenGeluidenMap(const std::string& programmaMap);
 
 // One for the whole run, made at start-up by the main window.
@@ -45,6 +46,7 @@ class Geluidsysteem {
 public:
     // The player's scheme, the desktop's sound, our sounds on the first run.
     explicit Geluidsysteem(const Opties& opties);
+    // An empty `eigenGeluidenMap`: we have no sounds, the scheme is not filled.
     Geluidsysteem(const Opties& opties, std::unique_ptr<Register> schema, std::unique_ptr<GeluidSpeler> speler,
                   const std::string& eigenGeluidenMap);
 

@@ -257,6 +257,24 @@ private slots:
         QCOMPARE(Q(gehoord.log), (QStringList{"Stop", "Speel /spel/geluiden/programma-sluiten.wav"}));
     }
 
+    void geluid_zonderEigenGeluidenNietVullen()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath("geluiden.ini");
+        Opties opties;
+        {
+            Geluidsysteem systeem(opties, std::make_unique<InstellingenRegister>(pad),
+                                  std::make_unique<StilleSpeler>(), "");
+            QVERIFY(!systeem.Schema().Lees(SchemaSleutel("Programma starten")));
+        }
+        QVERIFY(!QFile::exists(pad));
+        // Once our sounds are there, the next run still fills.
+        Geluidsysteem systeem(opties, std::make_unique<InstellingenRegister>(pad), std::make_unique<StilleSpeler>(),
+                              "/spel/geluiden");
+        QCOMPARE(LeesRegistry(systeem.Schema(), SchemaSleutel("Goed gespeeld")),
+                 std::string("/spel/geluiden/goed-gespeeld.wav"));
+    }
+
     void geluid_eigenGeluidenMap()
     {
         QTemporaryDir wortel;
@@ -268,8 +286,8 @@ private slots:
         // The build tree: the folder beside the program wins.
         QVERIFY(d.mkpath("bin/geluiden"));
         QCOMPARE(ZoekEigenGeluidenMap(bin), Std(d.filePath("bin/geluiden")));
-        // Neither: beside the program, where a build would put them.
-        QCOMPARE(ZoekEigenGeluidenMap(Std(d.filePath("leeg"))), Std(d.filePath("leeg/geluiden")));
+        // Neither: no sounds of ours.
+        QCOMPARE(ZoekEigenGeluidenMap(Std(d.filePath("leeg"))), std::string());
     }
 
     void geluid_spelerVanHetBureaublad()
