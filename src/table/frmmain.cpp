@@ -59,6 +59,9 @@ frmMain::frmMain(Spel& spel, HiScoreLijst& hiscore, QWidget* parent)
 frmMain::~frmMain()
 {
     qApp->removeEventFilter(this);
+    // The corner talks to the hostess until it goes: it must go first.
+    delete vlindaHoek_;
+    vlindaHoek_ = nullptr;
 }
 
 void frmMain::MaakTafel()

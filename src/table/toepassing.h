@@ -44,10 +44,11 @@ private:
     Willekeur rnd_;
     IniBestand ini_;
     HiScoreLijst hiscore_;
-    std::unique_ptr<frmMain> venster_;
-    std::unique_ptr<IniOpslag> opslag_;
+    // The window refers to all the others, so it is destroyed first.
     std::unique_ptr<Spel> spel_;
+    std::unique_ptr<IniOpslag> opslag_;
     std::unique_ptr<Geluidsysteem> geluid_;
+    std::unique_ptr<frmMain> venster_;
     std::function<void()> stop_;
 };
 
