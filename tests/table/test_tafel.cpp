@@ -7,6 +7,7 @@
 #include "table/toepassing.h"
 
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QtTest>
 
@@ -64,6 +65,8 @@ class TestTafel : public QObject {
     Q_OBJECT
 
 private slots:
+    // The player's own sound scheme and settings are left alone.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void opstartenEnIndeling();
     void rondeMetKlikken();
     void geweigerdeKaart();
