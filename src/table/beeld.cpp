@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace wippel {
 
 Beeld::Beeld(QWidget* parent) : QWidget(parent)
@@ -105,20 +107,29 @@ TroefTekst::TroefTekst(QWidget* parent) : QWidget(parent) {}
 
 void TroefTekst::paintEvent(QPaintEvent*)
 {
+    // No font is readable five letters high in 25 pixels: the letters are
+    // drawn pixel by pixel, 4 high with a row for the shadow below, so they
+    // stay sharp at any whole pixel ratio.
+    static constexpr int Breed = 5;
+    static constexpr int Hoog = 4;
+    static constexpr const char* Letters[5][Hoog] = {
+        {"#####", "..#..", "..#..", "..#.."}, // T
+        {"####.", "#...#", "####.", "#..#."}, // R
+        {".###.", "#...#", "#...#", ".###."}, // O
+        {"#####", "#....", "###..", "#####"}, // E
+        {"#####", "#....", "###..", "#...."}, // F
+    };
+    const int regel = height() / 5;
+    const int links = (width() - Breed - 1) / 2;
+    const int boven = (regel - Hoog - 1) / 2;
     QPainter painter(this);
-    QFont letter = font();
-    letter.setPixelSize(std::max(4, height() / 5 - 1));
-    letter.setBold(true);
-    painter.setFont(letter);
-    const QString woord = QStringLiteral("TROEF");
-    const int regel = height() / woord.size();
-    for (int i = 0; i < woord.size(); ++i) {
-        const QRect vak(0, i * regel, width() - 1, regel);
-        painter.setPen(Qt::black);
-        painter.drawText(vak.translated(1, 1), Qt::AlignCenter, woord.mid(i, 1));
-        painter.setPen(QColor(FelGroen));
-        painter.drawText(vak, Qt::AlignCenter, woord.mid(i, 1));
-    }
+    for (const auto& [kleur, schaduw] : {std::pair{QColor(Zwart), 1}, std::pair{QColor(FelGroen), 0}})
+        for (int i = 0; i < 5; ++i)
+            for (int rij = 0; rij < Hoog; ++rij)
+                for (int kolom = 0; kolom < Breed; ++kolom)
+                    if (Letters[i][rij][kolom] == '#')
+                        painter.fillRect(QRect(links + kolom + schaduw, i * regel + boven + rij + schaduw, 1, 1),
+                                         kleur);
 }
 
 } // namespace wippel
