@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <cmath>
@@ -113,6 +114,8 @@ void frmMain::MaakTafel()
         naam->setToolTip(QStringLiteral("Speler %1").arg(p));
         naam->setCursor(Qt::IBeamCursor);
         naam->resize(Pixels({0, 0, NaamBreedte + TwipsPerPixel, NaamHoogte + TwipsPerPixel}).size());
+        // A name has its place beside a hand: none before the first deal.
+        naam->hide();
         connect(naam, &SchaduwTekst::ingedrukt, this, [this, p](Qt::MouseButton knop) {
             if (knop == Qt::LeftButton)
                 StartNaamWijzigen(p);
@@ -191,6 +194,8 @@ void frmMain::MaakTafel()
 void frmMain::MaakStatusBar()
 {
     statusBar_ = new CtlStatusBar(centraal_);
+    // The table's small type: the longest game type fits its 1200 twips.
+    statusBar_->setFont(NaamLetter());
     statusBar_->SetNumPanels(2);
     for (int i = 0; i < 2; ++i) {
         statusBar_->SetPanelText(i, {});
@@ -246,6 +251,8 @@ QSize frmMain::KaartMaat() const
 void frmMain::InitControls()
 {
     imgVrouw_->ZetPlaatje(300);
+    // Start-up applies the help only when it is on; the button must show without it.
+    cmdHelp_->setVisible(!spel_.opties.Spelhulp);
     ZetWatIsDit();
     for (int p = 1; p <= 4; ++p)
         ToonNaam(p);
@@ -283,6 +290,44 @@ void frmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     timResize_->start(); // restarts the wait: one layout after a burst
+    PasStartmaatAan();
+}
+
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    PasStartmaatAan();
+}
+
+void frmMain::ToonOpStartmaat(QSize maat)
+{
+    // The start size is the whole window, frame included, in the middle of
+    // the screen. The window manager tells the frame only once the window
+    // is up: until then the client gets the whole size, and when the frame
+    // shows up in time the client shrinks by it, once.
+    resize(maat);
+    move(MiddenOpScherm(maat));
+    FormResize();
+    startMaat_ = maat;
+    show();
+    QTimer::singleShot(2000, this, [this] { startMaat_ = {}; });
+}
+
+void frmMain::PasStartmaatAan()
+{
+    const QSize rand = frameGeometry().size() - size();
+    if (startMaat_.isEmpty() || rand.isEmpty())
+        return;
+    const QSize maat = startMaat_;
+    startMaat_ = {};
+    resize(maat - rand);
+    move(MiddenOpScherm(maat));
+}
+
+QPoint frmMain::MiddenOpScherm(QSize maat) const
+{
+    const QRect scherm = screen()->availableGeometry();
+    return {scherm.x() + (scherm.width() - maat.width()) / 2, scherm.y() + (scherm.height() - maat.height()) / 2};
 }
 
 void frmMain::FormResize()
@@ -319,11 +364,17 @@ void frmMain::FormResize()
 
 void frmMain::PlaatsPraatwolkje()
 {
-    // The bubble's size follows its text; it stands on its tail.
-    const Rechthoek punt = indeling_.praatwolkjePunt;
+    // Shown, the bubble keeps 60 twips from the right edge; a resize gives it 120.
     const double breedte = PixelsNaarTwips(praatwolkje_->width());
+    praatwolkje_->move(NaarPixels(indeling_.W - breedte - 120), praatwolkje_->y());
+    ZetPraatwolkjeOpPunt();
+}
+
+void frmMain::ZetPraatwolkjeOpPunt()
+{
+    // Its height follows its text; it stands on its tail, overlapping it by 30.
     const double hoogte = PixelsNaarTwips(praatwolkje_->height());
-    praatwolkje_->move(Pixels({indeling_.W - breedte - 120, punt.boven - hoogte + 30, breedte, hoogte}).topLeft());
+    praatwolkje_->move(praatwolkje_->x(), NaarPixels(indeling_.praatwolkjePunt.boven - hoogte + 30));
 }
 
 void frmMain::MaakVlinda(Willekeur& rnd)
@@ -372,12 +423,15 @@ void frmMain::SchikKaartenVanSpeler(int p)
     const double fw = indeling_.fraSpelen.breedte;
     const double fh = indeling_.fraSpelen.hoogte;
     for (int k = 1; k <= n; ++k) {
-        Beeld* slot = HandSlot(10 * (p - 1) + (k - 1));
-        slot->setGeometry(Pixels(HandKaart(p, k, n, stap, maat.width(), maat.height(), fw, fh)));
+        Rechthoek plek = HandKaart(p, k, n, stap, maat.width(), maat.height(), fw, fh);
+        if (p == 1 && k == verhoogdeKaart_)
+            plek.boven -= AdviesOmhoog;
+        HandSlot(10 * (p - 1) + (k - 1))->setGeometry(Pixels(plek));
     }
     const Rechthoek eerste = HandKaart(p, 1, n, stap, maat.width(), maat.height(), fw, fh);
     const Rechthoek naam = wippel::NaamLabel(p, eerste);
     lblNaam_[p - 1]->move(Pixels(naam).topLeft());
+    lblNaam_[p - 1]->show();
 }
 
 void frmMain::ToonRondjesVanSpeler(int p)

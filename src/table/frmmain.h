@@ -74,6 +74,8 @@ public:
     void SpelhulpAanUit();
     clsVlinda* Vlinda() const { return vlinda_.get(); }
     void InitControls();
+    // Shows the window at this size, frame included, centred on the screen.
+    void ToonOpStartmaat(QSize maat);
     void FormResize();
     void KaartgrootteInstellen();
     void SchikKaartenVanSpeler(int p);
@@ -95,6 +97,7 @@ public:
     Beeld* Aanwijzer() const { return imgKaartAanwijs_; }
     QLineEdit* NaamWijzig() const { return txtNaamWijzig_; }
     Beeld* Troef() const { return picTroef_; }
+    QPushButton* HelpKnop() const { return cmdHelp_; }
     int AangewezenKaart() const { return aangewezenKaart_; }
     // Twips of the layout to pixels, in one place.
     static QRect Pixels(const Rechthoek& r);
@@ -141,6 +144,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
@@ -153,6 +157,8 @@ private:
     void Verschuif(QWidget* beeld, QPoint van, QPoint naar, int stappen, int afloop, bool naarVoren);
     void ZetAchterkant();
     void ToonHandVanMens();
+    void PasStartmaatAan();
+    QPoint MiddenOpScherm(QSize maat) const; // top left of a window of this size
 
     // Input
     bool ToetsIngedrukt(QKeyEvent* event);
@@ -169,6 +175,7 @@ private:
     void ToonContextMenu(QMenu* menu);
     void ZetVinkjes();
     void PlaatsPraatwolkje();
+    void ZetPraatwolkjeOpPunt();
     void ZetWatIsDit();
     void ToonWatIsDit(QWidget* element, TafelDeel deel);
 
@@ -219,10 +226,14 @@ private:
     QTimer* timResize_ = nullptr;
 
     int aangewezenKaart_ = 0;
+    // The hint card raised while "/" is held, 0 for none: every layout of
+    // the hand raises it, so a resize cannot lose or double the raise.
+    int verhoogdeKaart_ = 0;
     int naamWijzigSpeler_ = 0;
     int menuSpeler_ = 0;
     bool naamBezig_ = false;
     bool eindeBezig_ = false;
+    QSize startMaat_; // until the frame is known
 
     Menus menus_;
 };

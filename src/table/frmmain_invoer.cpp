@@ -19,7 +19,7 @@ namespace wippel {
 bool frmMain::eventFilter(QObject* object, QEvent* event)
 {
     if (object == praatwolkje_ && event->type() == QEvent::Resize)
-        PlaatsPraatwolkje();
+        ZetPraatwolkjeOpPunt();
     if (object == txtNaamWijzig_ && event->type() == QEvent::KeyPress) {
         auto* toets = static_cast<QKeyEvent*>(event);
         if (toets->key() == Qt::Key_Escape) {
@@ -125,8 +125,8 @@ void frmMain::ToonAdvies()
 {
     const int advies = spel_.BerekenAdvies();
     if (spel_.toestand == Toestand::KiesKaart && advies >= 1) {
-        Beeld* kaart = HandSlot(advies - 1);
-        kaart->move(kaart->x(), kaart->y() - TwipsNaarPixels(AdviesOmhoog));
+        verhoogdeKaart_ = advies;
+        SchikKaartenVanSpeler(1);
     } else if (spel_.toestand == Toestand::Voorspel && advies >= 0 && advies <= 10) {
         QFont letter = cmdVoorspellen_[advies]->font();
         letter.setUnderline(true);
@@ -139,10 +139,9 @@ void frmMain::VerbergAdvies()
 {
     if (!spel_.AdviesGetoond)
         return;
-    const int advies = spel_.Advies;
-    if (spel_.toestand == Toestand::KiesKaart && advies >= 1) {
-        Beeld* kaart = HandSlot(advies - 1);
-        kaart->move(kaart->x(), kaart->y() + TwipsNaarPixels(AdviesOmhoog));
+    if (verhoogdeKaart_) {
+        verhoogdeKaart_ = 0;
+        SchikKaartenVanSpeler(1);
     }
     for (QPushButton* knop : cmdVoorspellen_) {
         QFont letter = knop->font();

@@ -188,8 +188,12 @@ void frmMain::MaakMenus()
     verbind(m.mnuHelpNieuw, [this] { StartBestand(HelpBestand(omgeving_.programmaMap, QStringLiteral("Whatsnew.txt")), this); });
     verbind(m.mnuInfo, [this] { MenuInfo(); });
 
+    auto* watIsScoreblok = new QAction(QStringLiteral("&Wat is dit?"), this);
+    auto* watIsHighscore = new QAction(QStringLiteral("Wat is dit?"), this);
+    verbind(watIsScoreblok, [this] { ToonWatIsDit(picScore_, TafelDeel::Scoreblok); });
+    verbind(watIsHighscore, [this] { ToonWatIsDit(picScore_, TafelDeel::Highscore); });
     picScore_->ZetMenuActies({m.mnuTotaal, m.mnuSpelHighscoreAfdrukken, m.mnuScoreHighscoreWissen,
-                              m.mnuOptiesComputersInHighscore});
+                              m.mnuOptiesComputersInHighscore, watIsScoreblok, watIsHighscore});
     connect(statusBar_, &CtlStatusBar::PanelContextMenu, this, [this](int paneel, const QPoint& plek) {
         QMenu* menu = paneel == 0 ? menus_.mnuSpeltype : paneel == 1 ? menus_.mnuSlagenOver : nullptr;
         if (menu)

@@ -70,9 +70,7 @@ void Toepassing::Main(int schermBreedte)
 
     venster_->InitControls();
     if (schermBreedte * 15 > BreedScherm) {
-        venster_->resize(648, 460);
-        venster_->FormResize();
-        venster_->show();
+        venster_->ToonOpStartmaat({648, 460});
     } else {
         venster_->showMaximized();
         venster_->FormResize();

@@ -2,16 +2,25 @@
 // clicks and keys, looked at in a screenshot.
 #include "controls/ctlstatusbar.h"
 #include "core/spel.h"
+#include "hostess/ctlpraatwolkje.h"
+#include "hostess/vlinda.h"
+#include "hostess/vlindabeeld.h"
+#include "score/scoreblok.h"
 #include "table/beeld.h"
 #include "table/frmmain.h"
 #include "table/toepassing.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QWhatsThis>
 #include <QStandardPaths>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <fstream>
+#include <set>
 
 using namespace wippel;
 
@@ -71,6 +80,10 @@ private slots:
     void rondeMetKlikken();
     void geweigerdeKaart();
     void adviesMetSlash();
+    void scoreblokMenusWatIsDit();
+    void speltypePastInPaneel();
+    void praatwolkjeRechterrand();
+    void namenPasNaHetDelen();
     void naamTypenSpeeltNiet();
     void sluitenSlaatOp();
     void sluitenTijdensPauze();
@@ -91,6 +104,12 @@ void TestTafel::opstartenEnIndeling()
     for (int p = 1; p <= 4; ++p)
         QVERIFY(!v.HandBeeld(p, 1)->isHidden() || o.spel().Spelers[p].KaartenInHand == 0);
     QVERIFY(!v.Troef()->toolTip().isEmpty());
+    // Guided help is off: the button to switch it on is there from the start.
+    QVERIFY(v.HelpKnop()->isVisible());
+    // The whole window, frame included, in the middle of the screen.
+    QCOMPARE(v.frameGeometry().size(), QSize(648, 460));
+    const QRect scherm = v.screen()->availableGeometry();
+    QCOMPARE(v.frameGeometry().topLeft(), scherm.topLeft() + QPoint((scherm.width() - 648) / 2, (scherm.height() - 460) / 2));
 }
 
 void TestTafel::rondeMetKlikken()
@@ -156,6 +175,138 @@ void TestTafel::adviesMetSlash()
     QCOMPARE(v.HandBeeld(1, advies)->y(), y - 16);
     QTest::keyRelease(doel, Qt::Key_Slash, Qt::NoModifier);
     QCOMPARE(v.HandBeeld(1, advies)->y(), y);
+
+    // The window grows while "/" is held: the card stays raised above the
+    // new row and comes back to it on release.
+    QTest::keyPress(doel, Qt::Key_Slash, Qt::NoModifier);
+    v.resize(v.width() + 90, v.height() + 75);
+    v.FormResize();
+    const int rij = v.HandBeeld(1, advies == 1 ? 2 : 1)->y();
+    QVERIFY(rij != y);
+    QCOMPARE(v.HandBeeld(1, advies)->y(), rij - 16);
+    QTest::keyRelease(doel, Qt::Key_Slash, Qt::NoModifier);
+    QCOMPARE(v.HandBeeld(1, advies)->y(), rij);
+}
+
+void TestTafel::scoreblokMenusWatIsDit()
+{
+    Opstelling o;
+    frmMain& v = o.venster();
+    ScoreBlok* blok = v.Scoreblok();
+    // The scores first, then the list: each view has its own menu.
+    const std::pair<QString, QString> menus[] = {{"Scoreblok", "&Wat is dit?"}, {"Highscore", "Wat is dit?"}};
+    for (const auto& [titel, item] : menus) {
+        QTest::mouseClick(blok, Qt::RightButton, {}, QPoint(20, 20));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), titel);
+        QAction* laatste = menu->actions().last();
+        QCOMPARE(laatste->text(), item);
+        menu->close();
+        laatste->trigger();
+        // The explanation pops up just below or above the scoreblock's middle.
+        QWidget* uitleg = QApplication::activePopupWidget();
+        QVERIFY(uitleg && uitleg->inherits("QWhatsThat"));
+        QVERIFY(uitleg->geometry().adjusted(0, -12, 0, 12).contains(blok->mapToGlobal(blok->rect().center())));
+        QWhatsThis::hideText();
+        v.MenuItems().mnuScoreblok->trigger();
+    }
+}
+
+void TestTafel::speltypePastInPaneel()
+{
+    Opstelling o("Rondmaken = 0\r\nIntroevenVerplicht = 1\r\n");
+    frmMain& v = o.venster();
+    CtlStatusBar* balk = v.StatusBar();
+    QCOMPARE(balk->PanelText(0), QStringLiteral("Hybride (nr, iv)"));
+    // Three times enlarged, so each pixel of the text can be seen.
+    const QImage balkBeeld = balk->grab().toImage();
+    QVERIFY(balkBeeld.scaled(balkBeeld.size() * 3).save(QCoreApplication::applicationDirPath() + "/statusbalk-hybride.png"));
+
+    // Every rule combination, measured in the panel's own type.
+    Opties& opties = o.spel().opties;
+    QString langste;
+    for (int regels = 0; regels < 16; ++regels) {
+        opties.FoutVoorspeldNulPunten = regels & 1;
+        opties.Rondmaken = regels & 2;
+        opties.IntroevenVerplicht = regels & 4;
+        opties.PuntenPerSlag = regels & 8 ? 3 : 1;
+        o.spel().ToonSpelType();
+        const QString tekst = balk->PanelText(0);
+        QLabel* paneel = nullptr;
+        for (QLabel* label : balk->findChildren<QLabel*>())
+            if (label->parentWidget() != balk && label->text() == tekst)
+                paneel = label;
+        QVERIFY(paneel);
+        const int breedte = paneel->fontMetrics().horizontalAdvance(tekst);
+        QVERIFY2(breedte <= paneel->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1: %2 > %3").arg(tekst).arg(breedte).arg(paneel->contentsRect().width())));
+        if (breedte > paneel->fontMetrics().horizontalAdvance(langste))
+            langste = tekst;
+    }
+    QCOMPARE(langste, QStringLiteral("Hybride (nr, iv)"));
+}
+
+void TestTafel::praatwolkjeRechterrand()
+{
+    Opstelling o;
+    frmMain& v = o.venster();
+    auto* wolkje = v.findChild<CtlPraatwolkje*>();
+    auto* punt = v.findChild<PraatwolkjePunt*>();
+    QWidget* tafel = wolkje->parentWidget();
+    auto rechterrand = [&] { return tafel->width() - (wolkje->x() + wolkje->width()); };
+    v.Vlinda()->CommentaarTekst = "Dat was een mooie slag!";
+    v.Vlinda()->ToonPraatwolkje(false);
+    QVERIFY(wolkje->isVisible());
+    QCOMPARE(rechterrand(), 4); // 60 twips when shown
+    QCOMPARE(wolkje->y() + wolkje->height(), punt->y() + 2);
+
+    v.resize(v.width() + 60, v.height() + 30);
+    v.FormResize();
+    QCOMPARE(rechterrand(), 8); // 120 twips after a resize
+    QCOMPARE(wolkje->y() + wolkje->height(), punt->y() + 2);
+
+    v.Vlinda()->ToonPraatwolkje(false);
+    QCOMPARE(rechterrand(), 4);
+    // A taller bubble still stands on its tail, its right edge where it was.
+    v.Vlinda()->CommentaarTekst = "Je hebt precies gehaald wat je voorspeld had, en dat levert je weer punten op.";
+    v.Vlinda()->ToonPraatwolkje(false);
+    QCOMPARE(rechterrand(), 4);
+    QCOMPARE(wolkje->y() + wolkje->height(), punt->y() + 2);
+}
+
+void TestTafel::namenPasNaHetDelen()
+{
+    // With guided help on, the welcome waits for "Doorgaan" before the
+    // first deal; the names are looked at then, and the help switched off.
+    bool welkom = false;
+    bool verborgen = false;
+    QTimer kijker;
+    kijker.setInterval(20);
+    QObject::connect(&kijker, &QTimer::timeout, [&] {
+        for (QWidget* venster : QApplication::topLevelWidgets()) {
+            auto* v = qobject_cast<frmMain*>(venster);
+            if (!v || !v->Vlinda() || !v->Vlinda()->WachtOpDoorgaan())
+                continue;
+            kijker.stop();
+            welkom = true;
+            verborgen = true;
+            for (int p = 1; p <= 4; ++p)
+                verborgen = verborgen && v->NaamLabel(p)->isHidden();
+            v->MenuItems().mnuSpelhulp->trigger();
+        }
+    });
+    kijker.start();
+    Opstelling o("Spelhulp = 1\r\n");
+    QVERIFY(welkom);
+    QVERIFY(verborgen);
+    // Dealt: each name beside its own hand.
+    std::set<std::pair<int, int>> plekken;
+    for (int p = 1; p <= 4; ++p) {
+        QVERIFY(o.venster().NaamLabel(p)->isVisible());
+        plekken.insert({o.venster().NaamLabel(p)->x(), o.venster().NaamLabel(p)->y()});
+    }
+    QCOMPARE(plekken.size(), size_t(4));
 }
 
 void TestTafel::naamTypenSpeeltNiet()
