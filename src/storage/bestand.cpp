@@ -1,11 +1,14 @@
 #include "bestand.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,17 +156,81 @@ bool SchrijfAlles(int fd, std::string_view data)
     return true;
 }
 
-// Where the bytes really go: a link to the settings file stays a link.
+// The player's home, without links; empty when it cannot be known or is the
+// root of the file system (then it would hold every file).
+std::filesystem::path EigenThuismap()
+{
+    std::string thuis;
+    if (const char* omgeving = std::getenv("HOME"); omgeving && omgeving[0] == '/')
+        thuis = omgeving;
+    else if (const passwd* gebruiker = ::getpwuid(::geteuid()); gebruiker && gebruiker->pw_dir)
+        thuis = gebruiker->pw_dir;
+    std::error_code fout;
+    const auto echt = std::filesystem::canonical(thuis, fout);
+    if (fout || echt == echt.root_path())
+        return {};
+    return echt;
+}
+
+// Where the bytes go. A link is followed only to a regular file of the
+// player's own inside his home, as a player who links his files on purpose
+// wants; any other link (to a system file, to another user's file, to
+// nothing) is itself replaced, so nothing outside is ever written.
 std::filesystem::path Doelpad(const std::string& pad)
 {
     std::error_code fout;
     const std::filesystem::path p(pad);
-    if (std::filesystem::is_symlink(p, fout)) {
-        auto echt = std::filesystem::weakly_canonical(p, fout);
-        if (!fout)
-            return echt;
+    if (!std::filesystem::is_symlink(p, fout))
+        return p;
+    const auto doel = std::filesystem::canonical(p, fout);
+    struct stat info {};
+    if (fout || ::stat(doel.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+        return p;
+    const auto thuis = EigenThuismap();
+    const auto binnen = doel.lexically_relative(thuis);
+    if (thuis.empty() || binnen.empty() || *binnen.begin() == "..")
+        return p;
+    return doel;
+}
+
+} // namespace
+
+namespace {
+
+// A new temporary file beside `doel` with the bytes, flushed to disk, with
+// the permissions a player gave the regular file at `doel`; a link that is
+// replaced passes on nothing of the file it pointed at. Empty on failure,
+// with nothing left behind.
+std::string SchrijfTijdelijk(const std::filesystem::path& doel, std::string_view bytes)
+{
+    const std::string tijdelijk = TijdelijkPad(doel.string());
+    const int fd = ::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return {};
+    struct stat oud {};
+    if (::lstat(doel.c_str(), &oud) == 0 && S_ISREG(oud.st_mode))
+        ::fchmod(fd, oud.st_mode & 07777);
+    bool gelukt = SchrijfAlles(fd, bytes);
+    gelukt = ::fsync(fd) == 0 && gelukt;
+    gelukt = ::close(fd) == 0 && gelukt;
+    if (!gelukt) {
+        ::unlink(tijdelijk.c_str());
+        return {};
     }
-    return p;
+    return tijdelijk;
+}
+
+// The rename that put a file at `pad` must reach the disk too.
+void SyncMap(const std::filesystem::path& pad)
+{
+    std::filesystem::path map = pad.parent_path();
+    if (map.empty())
+        map = ".";
+    const int mapFd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (mapFd >= 0) {
+        ::fsync(mapFd);
+        ::close(mapFd);
+    }
 }
 
 } // namespace
@@ -213,16 +280,13 @@ std::string CodeerRegels(const std::vector<std::string>& regels)
     return tekst.substr(0, 3) == Bom ? std::string(Bom) + tekst : tekst;
 }
 
-GelezenTekst LeesTekstBestand(const std::string& pad)
+LeesUitkomst LeesRuweBytes(const std::string& pad, std::string& bytes)
 {
-    GelezenTekst gelezen;
+    bytes.clear();
     const int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        gelezen.uitkomst = (errno == ENOENT || errno == ENOTDIR) ? LeesUitkomst::Ontbreekt : LeesUitkomst::Mislukt;
-        return gelezen;
-    }
+    if (fd < 0)
+        return (errno == ENOENT || errno == ENOTDIR) ? LeesUitkomst::Ontbreekt : LeesUitkomst::Mislukt;
     struct stat info {};
-    std::string bytes;
     bool gelukt = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     char buffer[65536];
     while (gelukt) {
@@ -236,49 +300,74 @@ GelezenTekst LeesTekstBestand(const std::string& pad)
         bytes.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
-    if (!gelukt) {
-        gelezen.uitkomst = LeesUitkomst::Mislukt;
-        return gelezen;
-    }
-    gelezen.uitkomst = LeesUitkomst::Gelezen;
-    gelezen.regels = DecodeerRegels(bytes);
+    if (!gelukt)
+        bytes.clear();
+    return gelukt ? LeesUitkomst::Gelezen : LeesUitkomst::Mislukt;
+}
+
+GelezenTekst LeesTekstBestand(const std::string& pad)
+{
+    GelezenTekst gelezen;
+    std::string bytes;
+    gelezen.uitkomst = LeesRuweBytes(pad, bytes);
+    if (gelezen.uitkomst == LeesUitkomst::Gelezen)
+        gelezen.regels = DecodeerRegels(bytes);
     return gelezen;
+}
+
+std::string TijdelijkPad(const std::string& pad)
+{
+    static std::atomic<unsigned> volgnummer{0};
+    const std::filesystem::path doel(pad);
+    std::filesystem::path map = doel.parent_path();
+    if (map.empty())
+        map = ".";
+    return (map / ("." + doel.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-"
+                   + std::to_string(volgnummer++)))
+        .string();
 }
 
 bool SchrijfTekstBestand(const std::string& pad, const std::vector<std::string>& regels)
 {
-    static std::atomic<unsigned> volgnummer{0};
     const std::filesystem::path doel = Doelpad(pad);
-    std::filesystem::path map = doel.parent_path();
-    if (map.empty())
-        map = ".";
-    const std::string tijdelijk = (map / ("." + doel.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-"
-                                          + std::to_string(volgnummer++)))
-                                      .string();
-
-    const int fd = ::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
+    const std::string tijdelijk = SchrijfTijdelijk(doel, CodeerRegels(regels));
+    if (tijdelijk.empty())
         return false;
-    // Keep the permissions a player gave the old file.
-    struct stat oud {};
-    if (::stat(doel.c_str(), &oud) == 0 && S_ISREG(oud.st_mode))
-        ::fchmod(fd, oud.st_mode & 07777);
-
-    bool gelukt = SchrijfAlles(fd, CodeerRegels(regels));
-    gelukt = ::fsync(fd) == 0 && gelukt;
-    gelukt = ::close(fd) == 0 && gelukt;
-    if (gelukt)
-        gelukt = ::rename(tijdelijk.c_str(), doel.c_str()) == 0;
-    if (!gelukt) {
+    if (::rename(tijdelijk.c_str(), doel.c_str()) != 0) {
         ::unlink(tijdelijk.c_str());
         return false;
     }
-    // The rename itself must reach the disk too.
-    const int mapFd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (mapFd >= 0) {
-        ::fsync(mapFd);
-        ::close(mapFd);
+    SyncMap(doel);
+    return true;
+}
+
+bool ZetNeerZonderVervangen(const std::string& van, const std::string& naar)
+{
+    if (::renameat2(AT_FDCWD, van.c_str(), AT_FDCWD, naar.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL)
+        return false;
+    // A file system without that flag: looking first is the best there is.
+    struct stat info {};
+    if (::lstat(naar.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return false;
     }
+    return ::rename(van.c_str(), naar.c_str()) == 0;
+}
+
+bool LegNieuwBestandNeer(const std::string& pad, std::string_view bytes)
+{
+    const std::string tijdelijk = SchrijfTijdelijk(pad, bytes);
+    if (tijdelijk.empty())
+        return false;
+    if (!ZetNeerZonderVervangen(tijdelijk, pad)) {
+        const int fout = errno;
+        ::unlink(tijdelijk.c_str());
+        errno = fout;
+        return false;
+    }
+    SyncMap(pad);
     return true;
 }
 

@@ -23,6 +23,8 @@ struct GelezenTekst {
 // UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise; lines end
 // in CR LF, LF or a lone CR. A UTF-8 byte order mark is dropped.
 GelezenTekst LeesTekstBestand(const std::string& pad);
+// The file's bytes as they are.
+LeesUitkomst LeesRuweBytes(const std::string& pad, std::string& bytes);
 std::vector<std::string> DecodeerRegels(std::string_view bytes);
 
 // The bytes that SchrijfTekstBestand puts on disk: Windows-1252 when every
@@ -34,7 +36,18 @@ std::string CodeerRegels(const std::vector<std::string>& regels);
 // Replaces the file in one step: a temporary file in the same folder is
 // written, flushed to disk and renamed over the old one. On failure the old
 // file is untouched, no temporary file is left and the result is false.
+// A link at pad is followed only to a regular file of the player's own
+// inside his home; any other link is replaced by the new file itself.
 bool SchrijfTekstBestand(const std::string& pad, const std::vector<std::string>& regels);
+
+// Puts a new file with the bytes at pad in one step, never over anything
+// already there (errno EEXIST then). Nothing is left behind on failure.
+bool LegNieuwBestandNeer(const std::string& pad, std::string_view bytes);
+// Renames van to naar unless something is at naar (errno EEXIST then).
+bool ZetNeerZonderVervangen(const std::string& van, const std::string& naar);
+// A name for a temporary file or folder beside pad, as the writer above
+// makes them.
+std::string TijdelijkPad(const std::string& pad);
 
 bool BestandBestaat(const std::string& pad);
 // True when afterwards there is no file at pad.

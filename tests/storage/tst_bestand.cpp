@@ -9,12 +9,23 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace wippel;
 using namespace wippel::test;
 
 using Regels = std::vector<std::string>;
 Q_DECLARE_METATYPE(Regels)
+
+// HOME points elsewhere while it lives.
+class ThuisIn {
+public:
+    explicit ThuisIn(const QString& map) : oud_(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(map)); }
+    ~ThuisIn() { qputenv("HOME", oud_); }
+
+private:
+    QByteArray oud_;
+};
 
 class TstBestand : public QObject {
     Q_OBJECT
@@ -109,9 +120,12 @@ private slots:
         QCOMPARE(LeesTekstBestand(Std(map.filePath("map"))).uitkomst, LeesUitkomst::Mislukt);
     }
 
+    // A player's own link inside his home is followed; the file behind it
+    // keeps its permissions.
     void schrijvenVervangtEnBehoudtRechten()
     {
         QTemporaryDir map;
+        const ThuisIn thuis(map.path());
         const QString echt = map.filePath("echt.ini");
         const QString link = map.filePath("wippel.ini");
         QVERIFY(SchrijfBytes(echt, "oud\r\n"));
@@ -125,6 +139,50 @@ private slots:
         QCOMPARE(::stat(echt.toLocal8Bit().constData(), &info), 0);
         QCOMPARE(info.st_mode & 0777, 0600u);
         QCOMPARE(Inhoud(map.path()), (QStringList{"echt.ini", "wippel.ini"}));
+    }
+
+    // Any other link is never written through: the link itself becomes the
+    // new file and what it pointed at stays as it was.
+    void linkNaarBuitenWordtVervangen_data()
+    {
+        QTest::addColumn<QString>("doel");
+        QTest::addColumn<bool>("vanIemandAnders");
+        QTest::newRow("a copy of /etc/passwd outside the home") << "buiten/passwd" << false;
+        QTest::newRow("outside the home through a second link") << "thuis/tussen" << false;
+        QTest::newRow("a file of someone else in the home") << "thuis/vreemd" << true;
+        QTest::newRow("a link to nothing") << "buiten/nergens" << false;
+        QTest::newRow("a link to a folder") << "thuis/map" << false;
+    }
+
+    void linkNaarBuitenWordtVervangen()
+    {
+        QFETCH(QString, doel);
+        QFETCH(bool, vanIemandAnders);
+        if (vanIemandAnders && ::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        QTemporaryDir tmp;
+        QVERIFY(QDir(tmp.path()).mkpath("thuis/map") && QDir(tmp.path()).mkpath("buiten"));
+        const ThuisIn thuis(tmp.filePath("thuis"));
+        const QByteArray passwd = LeesBytes("/etc/passwd");
+        QVERIFY(!passwd.isEmpty());
+        QVERIFY(SchrijfBytes(tmp.filePath("buiten/passwd"), passwd));
+        QVERIFY(SchrijfBytes(tmp.filePath("thuis/vreemd"), passwd));
+        QVERIFY(QFile::link(tmp.filePath("buiten/passwd"), tmp.filePath("thuis/tussen")));
+        if (vanIemandAnders)
+            QCOMPARE(::chown(QFile::encodeName(tmp.filePath(doel)).constData(), 65534, 65534), 0);
+        const QString link = tmp.filePath("thuis/wippel.ini");
+        QVERIFY(QFile::link(tmp.filePath(doel), link));
+
+        QVERIFY(SchrijfTekstBestand(Std(link), {"[Opties]", "Naam1 = Anna"}));
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QCOMPARE(LeesBytes(link), QByteArray("[Opties]\r\nNaam1 = Anna\r\n"));
+        QCOMPARE(LeesBytes(tmp.filePath("buiten/passwd")), passwd);
+        QCOMPARE(LeesBytes(tmp.filePath("thuis/vreemd")), passwd);
+        QVERIFY(!QFileInfo::exists(tmp.filePath("buiten/nergens")));
+        QVERIFY(QFileInfo(tmp.filePath("thuis/map")).isDir());
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(link).constData(), &info), 0);
+        QCOMPARE(info.st_uid, ::geteuid());
     }
 
     // A write that fails leaves the old file as it was and no stray file.
