@@ -13,6 +13,8 @@ IniOpslag::IniOpslag(IniBestand& ini, Opties& opties, Statistiek& statistiek, Sp
 
 void IniOpslag::BewaarInstellingen()
 {
+    if (!opslaan_)
+        return;
     SchrijfStatistiek(ini_, statistiek_);
     SchrijfOpties(ini_, opties_, spelers_);
     Meld(ini_.SchrijfIniBestand(), ini_.Pad(), iniGemeld_);
@@ -20,12 +22,16 @@ void IniOpslag::BewaarInstellingen()
 
 void IniOpslag::BewaarStatistiek()
 {
+    if (!opslaan_)
+        return;
     SchrijfStatistiek(ini_, statistiek_);
     Meld(ini_.SchrijfIniBestand(), ini_.Pad(), iniGemeld_);
 }
 
 void IniOpslag::BewaarHiScore()
 {
+    if (!opslaan_)
+        return;
     Meld(hiscore_.OpslaanHiScore(hiscorePad_), hiscorePad_, hiscoreGemeld_);
 }
 

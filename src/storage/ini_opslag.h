@@ -1,6 +1,7 @@
 // Saving at the moments the game asks for it: the settings file (statistics,
 // options and names) and the highscore file. A failed write is reported to
-// the player once, until a later write of that file succeeds again.
+// the player once, until a later write of that file succeeds again. Where no
+// folder takes files the game plays on and nothing is written at all.
 #pragma once
 
 #include "core/opslag.h"
@@ -23,6 +24,7 @@ public:
     void BewaarHiScore() override;
     // After clearing the statistics: only they are stored, then the file.
     void BewaarStatistiek();
+    void ZetZonderOpslaan() { opslaan_ = false; }
 
 private:
     void Meld(bool gelukt, const std::string& pad, bool& gemeld);
@@ -36,6 +38,7 @@ private:
     IniBestand::Melding melding_;
     bool iniGemeld_ = false;
     bool hiscoreGemeld_ = false;
+    bool opslaan_ = true;
 };
 
 } // namespace wippel

@@ -5,14 +5,29 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace wippel {
 
 namespace {
 
-// Whether a file can be created in the folder. Asking the system (access)
-// is not enough: root passes it on a read-only mount.
+std::string Omgeving(const char* naam)
+{
+    const char* waarde = std::getenv(naam);
+    return waarde ? waarde : "";
+}
+
+bool Bestaat(const std::string& pad)
+{
+    struct stat info {};
+    return ::lstat(pad.c_str(), &info) == 0;
+}
+
+} // namespace
+
+// Asking the system (access) is not enough: root passes it on a read-only
+// mount.
 bool KanSchrijvenIn(const std::string& map)
 {
     static std::atomic<unsigned> volgnummer{0};
@@ -26,18 +41,37 @@ bool KanSchrijvenIn(const std::string& map)
     return true;
 }
 
-Bestandsplaatsen In(const std::string& map)
+bool HeeftBestanden(const std::string& map)
 {
-    return {map, PadPlusBestand(map, IniNaam), PadPlusBestand(map, HiScoreNaam), PadPlusBestand(map, AchterkantNaam)};
+    return Bestaat(PadPlusBestand(map, IniNaam)) || Bestaat(PadPlusBestand(map, HiScoreNaam));
 }
 
-std::string Omgeving(const char* naam)
+bool IsGeinstalleerd(const std::string& programmaMap)
 {
-    const char* waarde = std::getenv(naam);
-    return waarde ? waarde : "";
+    std::error_code fout;
+    const std::filesystem::path gedeeld = std::filesystem::path(programmaMap) / ".." / "share";
+    return std::filesystem::is_directory(gedeeld / "wippel", fout)
+        || std::filesystem::is_directory(gedeeld / "games" / "wippel", fout);
 }
 
-} // namespace
+std::string EigenGegevensMap(const std::string& home, const std::string& xdgDataHome)
+{
+    if (!xdgDataHome.empty() && xdgDataHome.front() == '/')
+        return PadPlusBestand(xdgDataHome, "Wippel");
+    if (!home.empty())
+        return PadPlusBestand(PadPlusBestand(home, ".local/share"), "Wippel");
+    return {};
+}
+
+Bestandsplaatsen BestandsplaatsenIn(const std::string& map)
+{
+    Bestandsplaatsen plaatsen;
+    plaatsen.map = map;
+    plaatsen.ini = PadPlusBestand(map, IniNaam);
+    plaatsen.hiscore = PadPlusBestand(map, HiScoreNaam);
+    plaatsen.achterkant = PadPlusBestand(map, AchterkantNaam);
+    return plaatsen;
+}
 
 std::string PadPlusBestand(const std::string& map, const std::string& bestand)
 {
@@ -60,21 +94,27 @@ std::string ProgrammaMap()
 Bestandsplaatsen ZoekBestandsplaatsen(const std::string& programmaMap, const std::string& home,
                                       const std::string& xdgDataHome)
 {
-    if (KanSchrijvenIn(programmaMap))
-        return In(programmaMap);
+    const bool geinstalleerd = IsGeinstalleerd(programmaMap);
+    if (!geinstalleerd && KanSchrijvenIn(programmaMap))
+        return BestandsplaatsenIn(programmaMap);
 
-    std::string gegevens;
-    if (!xdgDataHome.empty() && xdgDataHome.front() == '/')
-        gegevens = xdgDataHome;
-    else if (!home.empty())
-        gegevens = PadPlusBestand(home, ".local/share");
-    else
-        return In(programmaMap);
-
-    const std::string map = PadPlusBestand(gegevens, "Wippel");
+    const std::string eigen = EigenGegevensMap(home, xdgDataHome);
     std::error_code fout;
-    std::filesystem::create_directories(map, fout);
-    return In(map);
+    if (!eigen.empty())
+        std::filesystem::create_directories(eigen, fout);
+    if (!eigen.empty() && KanSchrijvenIn(eigen)) {
+        Bestandsplaatsen plaatsen = BestandsplaatsenIn(eigen);
+        plaatsen.overnemenUit = programmaMap;
+        plaatsen.verhuizen = geinstalleerd;
+        return plaatsen;
+    }
+    if (eigen.empty() && KanSchrijvenIn(programmaMap))
+        return BestandsplaatsenIn(programmaMap);
+
+    // Nothing takes files: read what the player has, wherever it is.
+    Bestandsplaatsen plaatsen = BestandsplaatsenIn(!eigen.empty() && HeeftBestanden(eigen) ? eigen : programmaMap);
+    plaatsen.opslaan = false;
+    return plaatsen;
 }
 
 Bestandsplaatsen ZoekBestandsplaatsen()

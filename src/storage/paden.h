@@ -1,7 +1,10 @@
 // Where the game keeps its files: "wippel.ini", "hiscore.dat" and the card
-// back folder "Achterkant" sit beside the program when its folder can be
-// written, and in the player's own data folder when it cannot (an installed
-// program), so that nothing is lost to a read-only folder.
+// back folder "Achterkant". An installed program (its data in
+// ../share/wippel or ../share/games/wippel) keeps them in the player's own
+// data folder, as desktop programs do; a program run from any other folder
+// keeps them beside itself when it may write there, and in the player's own
+// data folder when it may not. When neither can be written the game reads
+// what there is and saves nothing.
 #pragma once
 
 #include <string>
@@ -17,18 +20,39 @@ struct Bestandsplaatsen {
     std::string ini;
     std::string hiscore;
     std::string achterkant;
+    // False when no folder takes files: the game plays on without saving.
+    bool opslaan = true;
+    // Files of an earlier run in this folder that belong in `map`
+    // (NeemBestandenOver); moved rather than copied for an installed program.
+    std::string overnemenUit;
+    bool verhuizen = false;
 };
 
 // The folder, then "/" unless it already ends in "/" or "\", then the file.
 // An empty folder gives the file name alone.
 std::string PadPlusBestand(const std::string& map, const std::string& bestand);
 
+// The files in that folder.
+Bestandsplaatsen BestandsplaatsenIn(const std::string& map);
+
 // The folder of the running program.
 std::string ProgrammaMap();
 
-// The program folder when a file can be created in it; otherwise
+// Whether the program runs from an installed layout.
+bool IsGeinstalleerd(const std::string& programmaMap);
+
 // xdgDataHome/Wippel, or home/.local/share/Wippel when xdgDataHome is empty
-// or not absolute, created when missing. Without either, the program folder.
+// or not absolute; empty without either.
+std::string EigenGegevensMap(const std::string& home, const std::string& xdgDataHome);
+
+// Whether a file can be created in the folder.
+bool KanSchrijvenIn(const std::string& map);
+
+// Whether the folder holds a settings or highscore file.
+bool HeeftBestanden(const std::string& map);
+
+// The places as described at the top; the player's own data folder is made
+// when missing. Nothing is moved or copied yet.
 Bestandsplaatsen ZoekBestandsplaatsen(const std::string& programmaMap, const std::string& home,
                                       const std::string& xdgDataHome);
 // The same for this program and the environment's HOME and XDG_DATA_HOME.

@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QMessageBox>
 
+#include <filesystem>
+
 namespace wippel {
 
 void frmMain::MenuPuntentelling()
@@ -89,8 +91,10 @@ void frmMain::MeteenOptellenKlik()
 void frmMain::MenuVerwijderen()
 {
     // No control panel to hand over to on this desktop: say how it is done.
+    const std::string map = std::filesystem::path(omgeving_.hiscorePad).parent_path().string();
     Melding("Wippel verwijder je met het softwarebeheer van je systeem. Heb je Wippel zelf in een map gezet, "
-            "verwijder dan die map. Je instellingen en highscores staan in wippel.ini en hiscore.dat.",
+            "verwijder dan die map. Je instellingen en highscores staan in wippel.ini en hiscore.dat in de map "
+                + map + ".",
             "Wippel verwijderen", MeldingSoort::Informatie);
 }
 

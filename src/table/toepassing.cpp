@@ -1,6 +1,7 @@
 #include "toepassing.h"
 
 #include "frmmain.h"
+#include "storage/overnemen.h"
 #include "storage/records.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ void Toepassing::Main(int schermBreedte)
     rnd_.Herzaai();
     sessieStart_ = Tijdstip::Nu();
 
+    const std::string notitie = NeemBestandenOver(plaatsen_);
     ini_.ZetPad(plaatsen_.ini);
     ini_.ZetMelding([](const std::string& tekst, const std::string& titel) {
         QMessageBox venster(QMessageBox::Warning, QString::fromStdString(titel), QString::fromStdString(tekst),
@@ -62,6 +64,8 @@ void Toepassing::Main(int schermBreedte)
                                           plaatsen_.hiscore, [this](const std::string& tekst, const std::string& titel) {
                                               venster_->Melding(tekst, titel, MeldingSoort::Waarschuwing);
                                           });
+    if (!plaatsen_.opslaan)
+        opslag_->ZetZonderOpslaan();
     spel_->ZetOpslag(*opslag_);
     venster_->ZetOmgeving({opslag_.get(), &sessieStart_, plaatsen_.hiscore, QString::fromStdString(plaatsen_.achterkant),
                            QString::fromStdString(ProgrammaMap())});
@@ -76,6 +80,11 @@ void Toepassing::Main(int schermBreedte)
         venster_->FormResize();
     }
 
+    if (!plaatsen_.opslaan)
+        venster_->Melding("Wippel kan nergens bestanden bewaren: de map van het programma en je eigen "
+                          "gegevensmap zijn allebei alleen-lezen. Je kunt spelen, maar je instellingen, "
+                          "statistieken en highscore worden deze keer niet bewaard.",
+                          "Wippel", MeldingSoort::Waarschuwing);
     venster_->MaakVlinda(rnd_);
     venster_->SpeelGeluid("Programma starten");
     if (spel_->opties.Spelhulp) {
@@ -83,6 +92,8 @@ void Toepassing::Main(int schermBreedte)
         venster_->ZegHulp("welkom");
     }
     spel_->NieuwSpel();
+    if (!notitie.empty())
+        venster_->StatusTekst(notitie);
 }
 
 void Toepassing::Einde()

@@ -34,6 +34,7 @@ public:
 
     Spel& spel() { return *spel_; }
     frmMain& venster() { return *venster_; }
+    bool heeftVenster() const { return venster_ != nullptr; }
     HiScoreLijst& hiscore() { return hiscore_; }
     IniBestand& ini() { return ini_; }
     const Bestandsplaatsen& plaatsen() const { return plaatsen_; }

@@ -11,32 +11,54 @@ using namespace wippel::test;
 
 using Regels = std::vector<std::string>;
 
+namespace {
+
+std::string IniMet(const QTemporaryDir& map, const QByteArray& tekst)
+{
+    SchrijfBytes(map.filePath("wippel.ini"), tekst);
+    return Std(map.filePath("wippel.ini"));
+}
+
+// A settings file with this text, read as at start-up, and the saving over it.
+struct Opstelling {
+    QTemporaryDir map;
+    IniBestand ini;
+    Opties opties;
+    Statistiek statistiek;
+    SpelersRij spelers{};
+    HiScoreLijst hiscore;
+    Regels meldingen;
+    IniOpslag opslag;
+
+    explicit Opstelling(const QByteArray& tekst)
+        : ini(IniMet(map, tekst)),
+          opslag(ini, opties, statistiek, spelers, hiscore, Std(map.filePath("hiscore.dat")),
+                 [this](const std::string& regel, const std::string&) { meldingen.push_back(regel); })
+    {
+        ini.LeesIniBestand();
+        LeesOpties(ini, opties, spelers);
+        LeesStatistiek(ini, statistiek);
+    }
+};
+
+} // namespace
+
 class TstIniOpslag : public QObject {
     Q_OBJECT
 
 private slots:
     void bewaartBeideBestanden()
     {
-        QTemporaryDir map;
-        QVERIFY(SchrijfBytes(map.filePath("wippel.ini"), "; mijn opmerking\r\n[Opties]\r\nGeluid = 0\r\n"));
-        IniBestand ini(Std(map.filePath("wippel.ini")));
-        ini.LeesIniBestand();
-        Opties opties;
-        Statistiek statistiek;
-        SpelersRij spelers{};
-        LeesOpties(ini, opties, spelers);
-        LeesStatistiek(ini, statistiek);
-        HiScoreLijst hiscore;
-        Regels meldingen;
-        IniOpslag opslag(ini, opties, statistiek, spelers, hiscore, Std(map.filePath("hiscore.dat")),
-                         [&](const std::string& tekst, const std::string&) { meldingen.push_back(tekst); });
+        Opstelling o("; mijn opmerking\r\n[Opties]\r\nGeluid = 0\r\n");
+        const QTemporaryDir& map = o.map;
+        auto& meldingen = o.meldingen;
 
-        opties.Spelsnelheid = 8;
-        spelers[1].Naam = "Anna";
-        statistiek.Sessies = 3;
-        opslag.BewaarInstellingen();
-        hiscore.HiScore[1].Naam = "Anna";
-        opslag.BewaarHiScore();
+        o.opties.Spelsnelheid = 8;
+        o.spelers[1].Naam = "Anna";
+        o.statistiek.Sessies = 3;
+        o.opslag.BewaarInstellingen();
+        o.hiscore.HiScore[1].Naam = "Anna";
+        o.opslag.BewaarHiScore();
 
         IniBestand terug(Std(map.filePath("wippel.ini")));
         terug.LeesIniBestand();
@@ -86,6 +108,23 @@ private slots:
         QVERIFY(SchrijfBytes(map, "weer een bestand"));
         opslag.BewaarInstellingen();
         QCOMPARE(meldingen, (Regels{iniFout, hiscoreFout, iniFout}));
+    }
+
+    // Nowhere to write: the game plays on, writes nothing and does not
+    // complain at every save.
+    void zonderOpslaan()
+    {
+        Opstelling o("[Opties]\r\nNaam1 = Anna\r\n");
+        o.opslag.ZetZonderOpslaan();
+
+        o.spelers[1].Naam = "Bert";
+        o.opslag.BewaarInstellingen();
+        o.opslag.BewaarStatistiek();
+        o.opslag.BewaarHiScore();
+        QCOMPARE(LeesBytes(o.map.filePath("wippel.ini")), QByteArray("[Opties]\r\nNaam1 = Anna\r\n"));
+        QCOMPARE(QDir(o.map.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"wippel.ini"});
+        QVERIFY(o.meldingen.empty());
     }
 };
 

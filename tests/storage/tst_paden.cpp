@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace wippel;
 using namespace wippel::test;
 
@@ -73,6 +75,84 @@ private slots:
         QCOMPARE(p.ini, Std(tmp.filePath(verwacht + "/wippel.ini")));
         QCOMPARE(p.hiscore, Std(tmp.filePath(verwacht + "/hiscore.dat")));
         QVERIFY(QFileInfo(tmp.filePath(verwacht)).isDir());
+        QVERIFY(p.opslaan);
+        // What the player kept beside the program is copied, never moved.
+        QCOMPARE(p.overnemenUit, Std(inTmp(programma)));
+        QVERIFY(!p.verhuizen);
+    }
+
+    // An installed program keeps the player's files in his own folder even
+    // when it could write beside itself, and moves what an older version
+    // left there.
+    void geinstalleerd_data()
+    {
+        QTest::addColumn<QString>("gedeeld");
+        QTest::newRow("share/wippel") << "share/wippel";
+        QTest::newRow("share/games/wippel") << "share/games/wippel";
+    }
+
+    void geinstalleerd()
+    {
+        QFETCH(QString, gedeeld);
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath("bin") && QDir(prefix.path()).mkpath(gedeeld));
+        const QString bin = prefix.filePath("bin");
+        QVERIFY(IsGeinstalleerd(Std(bin)));
+
+        const Bestandsplaatsen p = ZoekBestandsplaatsen(Std(bin), Std(prefix.filePath("thuis")), "");
+        QCOMPARE(p.map, Std(prefix.filePath("thuis/.local/share/Wippel")));
+        QCOMPARE(p.ini, Std(prefix.filePath("thuis/.local/share/Wippel/wippel.ini")));
+        QVERIFY(QFileInfo(prefix.filePath("thuis/.local/share/Wippel")).isDir());
+        QVERIFY(p.opslaan);
+        QCOMPARE(p.overnemenUit, Std(bin));
+        QVERIFY(p.verhuizen);
+        QCOMPARE(QDir(bin).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void nietGeinstalleerd()
+    {
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath("bin") && QDir(prefix.path()).mkpath("share/andere"));
+        QVERIFY(SchrijfBytes(prefix.filePath("share/wippel"), "geen map"));
+        QVERIFY(!IsGeinstalleerd(Std(prefix.filePath("bin"))));
+        QVERIFY(!IsGeinstalleerd(Std(prefix.path())));
+    }
+
+    // Nowhere to write: the game reads from the program folder and saves
+    // nothing.
+    void nergensTeSchrijven_data()
+    {
+        QTest::addColumn<QString>("xdg");
+        QTest::newRow("own folder cannot be made") << "bestand/xdg";
+        QTest::newRow("own folder under /proc") << "/proc/wippel";
+    }
+
+    void nergensTeSchrijven()
+    {
+        QFETCH(QString, xdg);
+        QTemporaryDir tmp;
+        QVERIFY(SchrijfBytes(tmp.filePath("bestand"), "x"));
+        const QString xdgPad = xdg.startsWith('/') ? xdg : tmp.filePath(xdg);
+        const Bestandsplaatsen p = ZoekBestandsplaatsen("/proc", Std(tmp.filePath("thuis")), Std(xdgPad));
+        QVERIFY(!p.opslaan);
+        QCOMPARE(p.map, std::string("/proc"));
+        QCOMPARE(p.ini, std::string("/proc/wippel.ini"));
+    }
+
+    // The player's own folder that cannot be written but holds his files is
+    // read rather than the program folder.
+    void eigenMapAlleenLezen()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root may write in any folder; the script with the real program covers this as nobody");
+        QTemporaryDir tmp;
+        QVERIFY(QDir(tmp.path()).mkpath("xdg/Wippel"));
+        QVERIFY(SchrijfBytes(tmp.filePath("xdg/Wippel/wippel.ini"), "[Opties]\r\n"));
+        QVERIFY(QFile::setPermissions(tmp.filePath("xdg/Wippel"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const Bestandsplaatsen p = ZoekBestandsplaatsen("/proc", Std(tmp.filePath("thuis")), Std(tmp.filePath("xdg")));
+        QFile::setPermissions(tmp.filePath("xdg/Wippel"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!p.opslaan);
+        QCOMPARE(p.map, Std(tmp.filePath("xdg/Wippel")));
     }
 
     void programmaMapIsDitProgramma()

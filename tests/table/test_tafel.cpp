@@ -39,8 +39,7 @@ struct Opstelling {
         ini << "[Opties]\r\n" << extra << "Spelsnelheid = 6\r\nAnimatiesnelheid = 6\r\nSpelhulp = 0\r\n";
         ini.close();
         const std::string pad = map.path().toStdString();
-        app = std::make_unique<Toepassing>(Bestandsplaatsen{pad, pad + "/wippel.ini", pad + "/hiscore.dat",
-                                                            pad + "/Achterkant"});
+        app = std::make_unique<Toepassing>(BestandsplaatsenIn(pad));
         app->ZetStop([this] { gestopt = true; });
         app->Main(1280);
         app->venster().ZetFataalEinde([] { QFAIL("fatale fout"); });

@@ -1,0 +1,87 @@
+#include "overnemen.h"
+
+#include "storage/bestand.h"
+
+#include <cerrno>
+#include <filesystem>
+
+#include <sys/stat.h>
+
+namespace wippel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The card backs are the pictures directly in the folder.
+bool KopieerMap(const std::string& bron, const std::string& doel)
+{
+    const std::string tijdelijk = TijdelijkPad(doel);
+    std::error_code fout;
+    bool gelukt = fs::create_directory(tijdelijk, fout);
+    if (!gelukt)
+        return false;
+    for (auto it = fs::directory_iterator(bron, fout); gelukt && !fout && it != fs::directory_iterator();
+         it.increment(fout)) {
+        if (!it->is_regular_file(fout))
+            continue;
+        std::string bytes;
+        gelukt = LeesRuweBytes(it->path().string(), bytes) == LeesUitkomst::Gelezen
+            && LegNieuwBestandNeer((fs::path(tijdelijk) / it->path().filename()).string(), bytes);
+    }
+    gelukt = gelukt && !fout && ZetNeerZonderVervangen(tijdelijk, doel);
+    if (!gelukt)
+        fs::remove_all(tijdelijk, fout);
+    return gelukt;
+}
+
+bool Kopieer(const std::string& bron, const std::string& doel)
+{
+    std::error_code fout;
+    if (fs::is_directory(bron, fout))
+        return KopieerMap(bron, doel);
+    std::string bytes;
+    return LeesRuweBytes(bron, bytes) == LeesUitkomst::Gelezen && LegNieuwBestandNeer(doel, bytes);
+}
+
+// One rename on the same disk; otherwise a copy, and the old one goes when
+// its folder lets it.
+bool Verhuis(const std::string& bron, const std::string& doel)
+{
+    if (ZetNeerZonderVervangen(bron, doel))
+        return true;
+    if (errno == EEXIST || !Kopieer(bron, doel))
+        return false;
+    std::error_code fout;
+    fs::remove_all(bron, fout);
+    return true;
+}
+
+bool Bestaat(const std::string& pad)
+{
+    struct stat info {};
+    return ::stat(pad.c_str(), &info) == 0;
+}
+
+} // namespace
+
+std::string NeemBestandenOver(const Bestandsplaatsen& plaatsen)
+{
+    std::error_code fout;
+    if (plaatsen.overnemenUit.empty() || fs::equivalent(plaatsen.overnemenUit, plaatsen.map, fout)
+        || HeeftBestanden(plaatsen.map))
+        return {};
+    bool iets = false;
+    for (const char* naam : {AchterkantNaam, HiScoreNaam, IniNaam}) {
+        const std::string bron = PadPlusBestand(plaatsen.overnemenUit, naam);
+        const std::string doel = PadPlusBestand(plaatsen.map, naam);
+        if (Bestaat(bron) && (plaatsen.verhuizen ? Verhuis(bron, doel) : Kopieer(bron, doel)))
+            iets = true;
+    }
+    if (!iets)
+        return {};
+    return std::string(plaatsen.verhuizen ? "Je Wippel-bestanden zijn verhuisd naar " : "Je Wippel-bestanden zijn gekopieerd naar ")
+        + plaatsen.map + ".";
+}
+
+} // namespace wippel

@@ -1,0 +1,20 @@
+// Taking the player's files over from where an earlier run kept them: the
+// files beside an installed program are moved into the player's own data
+// folder, those of a program folder that cannot be written are copied there.
+// Each file and the card back folder appear whole in one step, and never
+// over anything already there.
+#pragma once
+
+#include "storage/paden.h"
+
+#include <string>
+
+namespace wippel {
+
+// When plaatsen.map holds no settings or highscore file yet, takes
+// "Achterkant", "hiscore.dat" and "wippel.ini" over from
+// plaatsen.overnemenUit. Returns a one-line note for the player, empty when
+// nothing was taken over.
+std::string NeemBestandenOver(const Bestandsplaatsen& plaatsen);
+
+} // namespace wippel
