@@ -25,6 +25,8 @@ const QDate NulDatum(1899, 12, 30);
 // Our sans-serif runs wider than the face the window was drawn for: the
 // description gets a third line, and all below it moves down by as much.
 constexpr int DerdeRegel = 240;
+// The licence line under "Dit programma is gratis." moves the button down.
+constexpr int LicentieRegel = 240;
 
 const std::array<const char*, 12> Maanden = {"januari", "februari", "maart",     "april",   "mei",      "juni",
                                              "juli",    "augustus", "september", "oktober", "november", "december"};
@@ -136,7 +138,7 @@ frmInfo::frmInfo(QWidget* ouder, Meldingen meldingen, Openen openen, QString pro
         programma = QCoreApplication::applicationFilePath();
 
     const QString titel = QString::fromUtf8(ApplicatieTitel);
-    MaakVastVenster(*this, QStringLiteral("Over ") + titel, 5055, 4935 + DerdeRegel);
+    MaakVastVenster(*this, QStringLiteral("Over ") + titel, 5055, 4935 + DerdeRegel + LicentieRegel);
 
     const QFileInfo bestand(programma);
     if (bestand.isFile())
@@ -196,9 +198,10 @@ frmInfo::frmInfo(QWidget* ouder, Meldingen meldingen, Openen openen, QString pro
     auto* registratie = new QLabel(QStringLiteral("Dit programma is gratis."), this);
     registratie->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     registratie->setGeometry(Twips(1560, 4080 + DerdeRegel, 1935, 255));
+    lblLicentie = Gecentreerd(this, QString::fromUtf8(Licentie), 4080 + DerdeRegel + LicentieRegel);
 
     cmdOK = new QPushButton(QStringLiteral("Oké."), this);
-    cmdOK->setGeometry(Twips(1860, 4440 + DerdeRegel, 1335, 375));
+    cmdOK->setGeometry(Twips(1860, 4440 + DerdeRegel + LicentieRegel, 1335, 375));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }

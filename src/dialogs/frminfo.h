@@ -1,6 +1,6 @@
 // frmInfo, the About window: the game's name and version with the date of
-// the program file, the author's e-mail address and web page as links, and
-// the credits.
+// the program file, the author's e-mail address and web page as links, the
+// credits and the licence.
 #pragma once
 
 #include "dialooghulp.h"
@@ -38,6 +38,7 @@ public:
     QLabel* lblEmail = nullptr;
     QLabel* lblHomepage = nullptr;
     QLabel* lblInnoSetup = nullptr;
+    QLabel* lblLicentie = nullptr;
     QPushButton* cmdOK = nullptr;
 
 private:

@@ -1,6 +1,6 @@
 // The values of this edition of the game that the About window and the
-// menu's web page link show: addresses and credits. An empty value leaves
-// its line out of the window.
+// menu's web page link show: addresses, credits and the licence. An empty
+// value leaves its line out of the window.
 #pragma once
 
 namespace wippel {
@@ -16,5 +16,7 @@ inline constexpr const char* InstallatieprogrammaPagina = "";
 
 inline constexpr const char* KaartachterkantCredit = "De kaartachterkant met het schaap is getekend voor Wippel.";
 inline constexpr const char* GeluidenCredit = "De geluiden komen uit het geluidsthema van je bureaublad.";
+
+inline constexpr const char* Licentie = "Wippel is vrije software onder de GNU GPL, versie 3 of later.";
 
 } // namespace wippel

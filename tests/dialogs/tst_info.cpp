@@ -125,6 +125,17 @@ private slots:
         QVERIFY(!venster.isVisible());
     }
 
+    void licentieBovenDeKnop()
+    {
+        frmInfo venster;
+        venster.show();
+        QCOMPARE(venster.lblLicentie->text(),
+                 QStringLiteral("Wippel is vrije software onder de GNU GPL, versie 3 of later."));
+        QVERIFY(venster.lblLicentie->isVisible());
+        QVERIFY(venster.lblLicentie->geometry().bottom() < venster.cmdOK->geometry().top());
+        QVERIFY(venster.cmdOK->geometry().bottom() < venster.height());
+    }
+
     void schermafdruk()
     {
         frmInfo venster;
