@@ -11,6 +11,7 @@ packages=(
     libbenchmark-dev
     xvfb xauth xdotool poppler-utils
     desktop-file-utils appstream
+    debhelper dpkg-dev lintian
 )
 
 missing=()

@@ -18,6 +18,13 @@ if(NOT CMAKE_MATCH_1 STREQUAL VERSIE)
     list(APPEND fouten "de nieuwste kop in Whatsnew.txt is '${kop}'")
 endif()
 
+# A native package: its version is the game's version.
+file(STRINGS ${BRON}/debian/changelog eerste LIMIT_COUNT 1)
+string(REGEX MATCH "^wippel \\(([^)]*)\\)" _ "${eerste}")
+if(NOT CMAKE_MATCH_1 STREQUAL VERSIE)
+    list(APPEND fouten "de nieuwste versie in debian/changelog is '${CMAKE_MATCH_1}'")
+endif()
+
 if(fouten)
     list(JOIN fouten "\n  " tekst)
     message(FATAL_ERROR "De versie van het project is ${VERSIE}, maar\n  ${tekst}")
