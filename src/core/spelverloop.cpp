@@ -10,10 +10,14 @@
 #include "weergave.h"
 #include "willekeur.h"
 
+#include <algorithm>
+
 namespace wippel {
 
 int VerschuifStappen(int a)
 {
+    // Outside the slider's 0..6 one card move would never end.
+    a = std::clamp(a, 0, 6);
     return (6 - a) * (6 - a) * 6 + 3;
 }
 

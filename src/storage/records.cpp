@@ -3,63 +3,92 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <type_traits>
 
 namespace wippel {
 
 namespace {
+
+// The values a number may take in the file; anything outside takes the
+// key's default, like a text that does not convert. The speeds are the
+// sliders' positions, the points the one digit of the scoring window, the
+// averages those of 16-bit game totals; counters never go below 0, and the
+// running session always counts its own day.
+struct Bereik {
+    double laagste;
+    double hoogste;
+};
+constexpr Bereik Snelheid{0, 6};
+constexpr Bereik PuntenCijfer{0, 9};
+constexpr Bereik Teller{0, std::numeric_limits<int32_t>::max()};
+constexpr Bereik Dagen{1, std::numeric_limits<int32_t>::max()};
+constexpr Bereik Saldo{std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()};
+constexpr Bereik GemiddeldeScore = Saldo;
+// Booleans, dates and strings are whole in their conversion.
+constexpr Bereik Alles{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
 
 // Every key of "Opties" in the order it is read and written. Works on const
 // and non-const records alike.
 template <typename O, typename S, typename F>
 void VoorElkeOptie(O& o, S& spelers, F&& f)
 {
-    f("Animatiesnelheid", o.Animatiesnelheid);
-    f("Aflopend", o.Aflopend);
-    f("BreedUitspreiden", o.BreedUitspreiden);
-    f("Commentaar", o.Commentaar);
-    f("ComputersInHighScore", o.ComputersInHighScore);
-    f("Geluid", o.Geluid);
-    f("Optellen", o.Optellen);
-    f("Rondmaken", o.Rondmaken);
-    f("Spelhulp", o.Spelhulp);
-    f("Spelsnelheid", o.Spelsnelheid);
-    f("IntroevenVerplicht", o.IntroevenVerplicht);
-    f("GroteKaarten", o.GroteKaarten);
-    f("PuntenPerSlag", o.PuntenPerSlag);
-    f("StrafpuntenPerSlag", o.StrafpuntenPerSlag);
-    f("FoutVoorspeldNulPunten", o.FoutVoorspeldNulPunten);
-    f("NegatieveScores", o.NegatieveScores);
-    f("Achterkant", o.Achterkant);
-    f("Naam1", spelers[1].Naam);
-    f("Naam2", spelers[2].Naam);
-    f("Naam3", spelers[3].Naam);
-    f("Naam4", spelers[4].Naam);
+    f("Animatiesnelheid", o.Animatiesnelheid, Snelheid);
+    f("Aflopend", o.Aflopend, Alles);
+    f("BreedUitspreiden", o.BreedUitspreiden, Alles);
+    f("Commentaar", o.Commentaar, Alles);
+    f("ComputersInHighScore", o.ComputersInHighScore, Alles);
+    f("Geluid", o.Geluid, Alles);
+    f("Optellen", o.Optellen, Alles);
+    f("Rondmaken", o.Rondmaken, Alles);
+    f("Spelhulp", o.Spelhulp, Alles);
+    f("Spelsnelheid", o.Spelsnelheid, Snelheid);
+    f("IntroevenVerplicht", o.IntroevenVerplicht, Alles);
+    f("GroteKaarten", o.GroteKaarten, Alles);
+    f("PuntenPerSlag", o.PuntenPerSlag, PuntenCijfer);
+    f("StrafpuntenPerSlag", o.StrafpuntenPerSlag, PuntenCijfer);
+    f("FoutVoorspeldNulPunten", o.FoutVoorspeldNulPunten, Alles);
+    f("NegatieveScores", o.NegatieveScores, Alles);
+    f("Achterkant", o.Achterkant, Alles);
+    f("Naam1", spelers[1].Naam, Alles);
+    f("Naam2", spelers[2].Naam, Alles);
+    f("Naam3", spelers[3].Naam, Alles);
+    f("Naam4", spelers[4].Naam, Alles);
 }
 
 // Every key of "Statistiek" in the order it is read and written.
 template <typename T, typename F>
 void VoorElkeStatistiek(T& s, F&& f)
 {
-    f("Gemiddelde", s.Gemiddelde);
-    f("PCGemiddelde", s.PCGemiddelde);
-    f("Freq1", s.Freq[1]);
-    f("Freq2", s.Freq[2]);
-    f("Freq3", s.Freq[3]);
-    f("Freq4", s.Freq[4]);
-    f("Sessies", s.Sessies);
-    f("SpellenBegonnen", s.SpellenBegonnen);
-    f("SpellenVoltooid", s.SpellenVoltooid);
-    f("TotaalVoorspeld", s.TotaalVoorspeld);
-    f("TotaalVoorspeldMax", s.TotaalVoorspeldMax);
-    f("GoedAant", s.GoedAant);
-    f("FoutAant", s.FoutAant);
-    f("FoutSaldo", s.FoutSaldo);
-    f("Rondgemaakt", s.Rondgemaakt);
-    f("NietRondgemaakt", s.NietRondgemaakt);
-    f("Totaalduur", s.Totaalduur);
-    f("LaatstGespeeld", s.LaatstGespeeld);
-    f("DagenGespeeld", s.DagenGespeeld);
-    f("InstallDate", s.InstallDate);
+    f("Gemiddelde", s.Gemiddelde, GemiddeldeScore);
+    f("PCGemiddelde", s.PCGemiddelde, GemiddeldeScore);
+    f("Freq1", s.Freq[1], Teller);
+    f("Freq2", s.Freq[2], Teller);
+    f("Freq3", s.Freq[3], Teller);
+    f("Freq4", s.Freq[4], Teller);
+    f("Sessies", s.Sessies, Teller);
+    f("SpellenBegonnen", s.SpellenBegonnen, Teller);
+    f("SpellenVoltooid", s.SpellenVoltooid, Teller);
+    f("TotaalVoorspeld", s.TotaalVoorspeld, Teller);
+    f("TotaalVoorspeldMax", s.TotaalVoorspeldMax, Teller);
+    f("GoedAant", s.GoedAant, Teller);
+    f("FoutAant", s.FoutAant, Teller);
+    f("FoutSaldo", s.FoutSaldo, Saldo);
+    f("Rondgemaakt", s.Rondgemaakt, Teller);
+    f("NietRondgemaakt", s.NietRondgemaakt, Teller);
+    f("Totaalduur", s.Totaalduur, Teller);
+    f("LaatstGespeeld", s.LaatstGespeeld, Alles);
+    f("DagenGespeeld", s.DagenGespeeld, Dagen);
+    f("InstallDate", s.InstallDate, Alles);
+}
+
+template <typename T>
+bool Binnen(const T& waarde, Bereik bereik)
+{
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+        return waarde >= bereik.laagste && waarde <= bereik.hoogste;
+    else
+        return true;
 }
 
 bool IsCijfer(char c)
@@ -104,10 +133,12 @@ bool LeesGeheel(std::string_view tekst, T& waarde)
 }
 
 template <typename T>
-void LeesSectie(const IniBestand& ini, std::string_view sectie, const char* sleutel, T& veld)
+void LeesSectie(const IniBestand& ini, std::string_view sectie, const char* sleutel, T& veld, Bereik bereik)
 {
-    if (const auto tekst = ini.Waarde(sectie, sleutel))
-        LeesTekst(*tekst, veld);
+    const auto tekst = ini.Waarde(sectie, sleutel);
+    T gelezen{};
+    if (tekst && LeesTekst(*tekst, gelezen) && Binnen(gelezen, bereik))
+        veld = std::move(gelezen);
 }
 
 } // namespace
@@ -117,7 +148,9 @@ void LeesOpties(const IniBestand& ini, Opties& opties, SpelersRij& spelers)
     opties = Opties{};
     for (int p = 1; p <= AantalSpelers; ++p)
         spelers[p].Naam = StandaardNamen[p];
-    VoorElkeOptie(opties, spelers, [&](const char* sleutel, auto& veld) { LeesSectie(ini, SectieOpties, sleutel, veld); });
+    VoorElkeOptie(opties, spelers, [&](const char* sleutel, auto& veld, Bereik bereik) {
+        LeesSectie(ini, SectieOpties, sleutel, veld, bereik);
+    });
 }
 
 void LeesStatistiek(const IniBestand& ini, Statistiek& statistiek, const Datum& vandaag)
@@ -126,19 +159,21 @@ void LeesStatistiek(const IniBestand& ini, Statistiek& statistiek, const Datum& 
     statistiek.LaatstGespeeld = vandaag;
     statistiek.InstallDate = vandaag;
     VoorElkeStatistiek(statistiek,
-                       [&](const char* sleutel, auto& veld) { LeesSectie(ini, SectieStatistiek, sleutel, veld); });
+                       [&](const char* sleutel, auto& veld, Bereik bereik) {
+                           LeesSectie(ini, SectieStatistiek, sleutel, veld, bereik);
+                       });
 }
 
 void SchrijfOpties(IniBestand& ini, const Opties& opties, const SpelersRij& spelers)
 {
-    VoorElkeOptie(opties, spelers, [&](const char* sleutel, const auto& veld) {
+    VoorElkeOptie(opties, spelers, [&](const char* sleutel, const auto& veld, Bereik) {
         ini.SchrijfIniWaarde(SectieOpties, sleutel, TekstVorm(veld));
     });
 }
 
 void SchrijfStatistiek(IniBestand& ini, const Statistiek& statistiek)
 {
-    VoorElkeStatistiek(statistiek, [&](const char* sleutel, const auto& veld) {
+    VoorElkeStatistiek(statistiek, [&](const char* sleutel, const auto& veld, Bereik) {
         ini.SchrijfIniWaarde(SectieStatistiek, sleutel, TekstVorm(veld));
     });
 }

@@ -17,8 +17,9 @@ namespace wippel {
 inline constexpr std::string_view SectieOpties = "Opties";
 inline constexpr std::string_view SectieStatistiek = "Statistiek";
 
-// Missing keys and values that do not convert take the key's default; the
-// names go into spelers[1..4].Naam.
+// Missing keys, values that do not convert and values outside the key's
+// range (a speed beyond the slider, a negative counter) take the key's
+// default; the names go into spelers[1..4].Naam.
 void LeesOpties(const IniBestand& ini, Opties& opties, SpelersRij& spelers);
 void LeesStatistiek(const IniBestand& ini, Statistiek& statistiek, const Datum& vandaag = Datum::Vandaag());
 // Store every key in the table; the file itself is written by

@@ -90,6 +90,8 @@ private slots:
     void delen();
     void pauzes_data();
     void pauzes();
+    void verschuifStappen_data();
+    void verschuifStappen();
     void nieuwSpelTijdensWacht();
     void opmerkingOverBod_data();
     void opmerkingOverBod();
@@ -219,6 +221,26 @@ void TestSpelverloop::pauzes()
     QCOMPARE(t.view.pauzes.size(), size_t(100 * perSlag.size()));
     for (size_t i = 0; i < t.view.pauzes.size(); ++i)
         QCOMPARE(t.view.pauzes[i], perSlag[int(i % perSlag.size())]);
+}
+
+void TestSpelverloop::verschuifStappen_data()
+{
+    QTest::addColumn<int>("snelheid");
+    QTest::addColumn<int>("stappen");
+    QTest::newRow("0") << 0 << 219;
+    QTest::newRow("4") << 4 << 27;
+    QTest::newRow("6") << 6 << 3;
+    // Beyond the slider: the nearest end, never millions of steps or an overflow.
+    QTest::newRow("-1000") << -1000 << 219;
+    QTest::newRow("lowest int") << std::numeric_limits<int>::min() << 219;
+    QTest::newRow("32767") << 32767 << 3;
+}
+
+void TestSpelverloop::verschuifStappen()
+{
+    QFETCH(int, snelheid);
+    QFETCH(int, stappen);
+    QCOMPARE(VerschuifStappen(snelheid), stappen);
 }
 
 void TestSpelverloop::nieuwSpelTijdensWacht()

@@ -107,7 +107,7 @@ private slots:
         QTest::newRow("boolean 00 is False") << "Opties" << "Geluid" << "00" << "0";
         QTest::newRow("boolean text: default") << "Opties" << "Geluid" << "nee" << "1";
         QTest::newRow("boolean empty: default") << "Opties" << "Aflopend" << "" << "0";
-        QTest::newRow("16-bit") << "Opties" << "Spelsnelheid" << "7" << "7";
+        QTest::newRow("16-bit") << "Opties" << "Spelsnelheid" << "6" << "6";
         QTest::newRow("16-bit negative") << "Statistiek" << "FoutSaldo" << "-12" << "-12";
         QTest::newRow("16-bit plus sign") << "Opties" << "PuntenPerSlag" << "+2" << "2";
         QTest::newRow("16-bit too large: default") << "Opties" << "Spelsnelheid" << "32768" << "4";
@@ -156,14 +156,75 @@ private slots:
         QCOMPARE(ini.LeesIniWaarde(Std(sectie), Std(sleutel), "?"), Std(geschreven));
     }
 
+    // A value outside its key's range takes the default, just as text that
+    // does not convert: a speed beyond the slider would freeze the window,
+    // a negative count would divide by zero.
+    void buitenBereik_data()
+    {
+        QTest::addColumn<QString>("sectie");
+        QTest::addColumn<QString>("sleutel");
+        QTest::addColumn<QString>("gelezen");
+        QTest::addColumn<QString>("geschreven");
+        QTest::newRow("animation slowest") << "Opties" << "Animatiesnelheid" << "0" << "0";
+        QTest::newRow("animation fastest") << "Opties" << "Animatiesnelheid" << "6" << "6";
+        QTest::newRow("animation -1000") << "Opties" << "Animatiesnelheid" << "-1000" << "4";
+        QTest::newRow("animation -1") << "Opties" << "Animatiesnelheid" << "-1" << "4";
+        QTest::newRow("animation 7") << "Opties" << "Animatiesnelheid" << "7" << "4";
+        QTest::newRow("animation 32767") << "Opties" << "Animatiesnelheid" << "32767" << "4";
+        QTest::newRow("game speed -32768") << "Opties" << "Spelsnelheid" << "-32768" << "4";
+        QTest::newRow("game speed 0") << "Opties" << "Spelsnelheid" << "0" << "0";
+        QTest::newRow("game speed 7") << "Opties" << "Spelsnelheid" << "7" << "4";
+        QTest::newRow("points 9") << "Opties" << "PuntenPerSlag" << "9" << "9";
+        QTest::newRow("points 10") << "Opties" << "PuntenPerSlag" << "10" << "1";
+        QTest::newRow("points -1") << "Opties" << "PuntenPerSlag" << "-1" << "1";
+        QTest::newRow("penalty 0") << "Opties" << "StrafpuntenPerSlag" << "0" << "0";
+        QTest::newRow("penalty 32767") << "Opties" << "StrafpuntenPerSlag" << "32767" << "3";
+        QTest::newRow("games completed -1") << "Statistiek" << "SpellenVoltooid" << "-1" << "0";
+        QTest::newRow("sessions -2147483648") << "Statistiek" << "Sessies" << "-2147483648" << "0";
+        QTest::newRow("first places -5") << "Statistiek" << "Freq1" << "-5" << "0";
+        QTest::newRow("minutes -1") << "Statistiek" << "Totaalduur" << "-1" << "0";
+        QTest::newRow("days 0") << "Statistiek" << "DagenGespeeld" << "0" << "1";
+        QTest::newRow("days -7") << "Statistiek" << "DagenGespeeld" << "-7" << "1";
+        QTest::newRow("balance lowest") << "Statistiek" << "FoutSaldo" << "-32768" << "-32768";
+        QTest::newRow("balance beyond 16 bits") << "Statistiek" << "FoutSaldo" << "40000" << "0";
+        QTest::newRow("average negative game") << "Statistiek" << "Gemiddelde" << "-12.5" << "-12.5";
+        QTest::newRow("average beyond a game") << "Statistiek" << "Gemiddelde" << "1e30" << "0";
+        QTest::newRow("computer average -40000") << "Statistiek" << "PCGemiddelde" << "-40000" << "0";
+    }
+
+    void buitenBereik()
+    {
+        QFETCH(QString, sectie);
+        QFETCH(QString, sleutel);
+        QFETCH(QString, gelezen);
+        QFETCH(QString, geschreven);
+        QTemporaryDir map;
+        const QString pad = map.filePath("wippel.ini");
+        QVERIFY(SchrijfBytes(pad, ("[" + sectie + "]\r\n" + sleutel + " = " + gelezen + "\r\n").toUtf8()));
+        IniBestand ini(Std(pad));
+        ini.LeesIniBestand();
+        Opties opties;
+        Statistiek statistiek;
+        SpelersRij spelers{};
+        LeesOpties(ini, opties, spelers);
+        LeesStatistiek(ini, statistiek, Vandaag);
+        SchrijfStatistiek(ini, statistiek);
+        SchrijfOpties(ini, opties, spelers);
+        QVERIFY(ini.SchrijfIniBestand());
+
+        IniBestand terug(Std(pad));
+        terug.LeesIniBestand();
+        QCOMPARE(terug.LeesIniWaarde(Std(sectie), Std(sleutel), "?"), Std(geschreven));
+    }
+
     // Everything a player has, through the file and back.
     void heenEnTerugViaHetBestand()
     {
         Opties opties;
-        opties.Animatiesnelheid = 9;
+        opties.Animatiesnelheid = 0;
         opties.Aflopend = true;
         opties.Geluid = false;
-        opties.StrafpuntenPerSlag = -2;
+        opties.StrafpuntenPerSlag = 9;
         opties.Achterkant = "Achterkant/kat.jpg";
         Statistiek statistiek;
         statistiek.Gemiddelde = 101.37f;
