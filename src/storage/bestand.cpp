@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -142,6 +144,19 @@ bool AllesAscii(std::string_view tekst)
     return true;
 }
 
+// Whether a line with bytes beyond ASCII reads as UTF-8; lines end in CR LF.
+bool HeeftUtf8Regel(std::string_view tekst)
+{
+    while (!tekst.empty()) {
+        const size_t eind = tekst.find("\r\n");
+        const std::string_view regel = tekst.substr(0, eind);
+        if (!AllesAscii(regel) && IsUtf8(regel))
+            return true;
+        tekst.remove_prefix(eind == std::string_view::npos ? tekst.size() : eind + 2);
+    }
+    return false;
+}
+
 bool SchrijfAlles(int fd, std::string_view data)
 {
     while (!data.empty()) {
@@ -237,25 +252,28 @@ void SyncMap(const std::filesystem::path& pad)
 
 std::vector<std::string> DecodeerRegels(std::string_view bytes)
 {
-    // A byte order mark only counts in UTF-8; in Windows-1252 the same bytes
-    // are the text "ï»¿".
-    const bool utf8 = IsUtf8(bytes);
-    if (utf8 && bytes.substr(0, 3) == Bom)
-        bytes.remove_prefix(3);
-    const std::string tekst = utf8 ? std::string(bytes) : Cp1252NaarUtf8(bytes);
-
+    // Line by line: one stray byte spoils its own line, not every accented
+    // name in the file. CR and LF are the same byte in both encodings.
     std::vector<std::string> regels;
+    const auto voegToe = [&](std::string_view regel) {
+        const bool utf8 = IsUtf8(regel);
+        // A byte order mark only counts in UTF-8; in Windows-1252 the same
+        // bytes are the text "ï»¿".
+        if (regels.empty() && utf8 && regel.substr(0, 3) == Bom)
+            regel.remove_prefix(3);
+        regels.push_back(utf8 ? std::string(regel) : Cp1252NaarUtf8(regel));
+    };
     size_t begin = 0;
-    for (size_t i = 0; i < tekst.size(); ++i) {
-        if (tekst[i] != '\r' && tekst[i] != '\n')
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
             continue;
-        regels.emplace_back(tekst, begin, i - begin);
-        if (tekst[i] == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n')
+        voegToe(bytes.substr(begin, i - begin));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
             ++i;
         begin = i + 1;
     }
-    if (begin < tekst.size())
-        regels.emplace_back(tekst, begin);
+    if (begin < bytes.size())
+        voegToe(bytes.substr(begin));
     return regels;
 }
 
@@ -269,10 +287,10 @@ std::string CodeerRegels(const std::vector<std::string>& regels)
     }
     if (AllesAscii(tekst))
         return tekst;
-    // Windows-1252 bytes that happen to form valid UTF-8 would be read back
-    // as other characters, so such text stays UTF-8.
+    // A line of Windows-1252 bytes that happen to form valid UTF-8 would be
+    // read back as other characters, so such text stays UTF-8.
     std::string cp1252;
-    if (Utf8NaarCp1252(tekst, cp1252) && !IsUtf8(cp1252))
+    if (Utf8NaarCp1252(tekst, cp1252) && !HeeftUtf8Regel(cp1252))
         return cp1252;
     // UTF-8; bytes that are no UTF-8 at all came from outside and are kept
     // as they are rather than lost. Text that itself starts with a byte order
@@ -280,7 +298,7 @@ std::string CodeerRegels(const std::vector<std::string>& regels)
     return tekst.substr(0, 3) == Bom ? std::string(Bom) + tekst : tekst;
 }
 
-LeesUitkomst LeesRuweBytes(const std::string& pad, std::string& bytes)
+LeesUitkomst LeesRuweBytes(const std::string& pad, std::string& bytes, size_t grootste)
 {
     bytes.clear();
     const int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -288,8 +306,10 @@ LeesUitkomst LeesRuweBytes(const std::string& pad, std::string& bytes)
         return (errno == ENOENT || errno == ENOTDIR) ? LeesUitkomst::Ontbreekt : LeesUitkomst::Mislukt;
     struct stat info {};
     bool gelukt = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    // Also a file that grows while it is read stops at the limit.
+    bool teGroot = gelukt && static_cast<uint64_t>(info.st_size) > grootste;
     char buffer[65536];
-    while (gelukt) {
+    while (gelukt && !teGroot) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
@@ -298,21 +318,75 @@ LeesUitkomst LeesRuweBytes(const std::string& pad, std::string& bytes)
             break;
         }
         bytes.append(buffer, static_cast<size_t>(n));
+        teGroot = bytes.size() > grootste;
     }
     ::close(fd);
-    if (!gelukt)
+    if (teGroot || !gelukt) {
         bytes.clear();
-    return gelukt ? LeesUitkomst::Gelezen : LeesUitkomst::Mislukt;
+        return teGroot ? LeesUitkomst::TeGroot : LeesUitkomst::Mislukt;
+    }
+    return LeesUitkomst::Gelezen;
 }
 
 GelezenTekst LeesTekstBestand(const std::string& pad)
 {
     GelezenTekst gelezen;
     std::string bytes;
-    gelezen.uitkomst = LeesRuweBytes(pad, bytes);
+    gelezen.uitkomst = LeesRuweBytes(pad, bytes, GrootsteBestand);
     if (gelezen.uitkomst == LeesUitkomst::Gelezen)
         gelezen.regels = DecodeerRegels(bytes);
     return gelezen;
+}
+
+namespace {
+
+constexpr std::string_view TijdelijkStuk = ".tmp-";
+
+bool AlleenCijfers(std::string_view s)
+{
+    if (s.empty())
+        return false;
+    for (const char c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// ".<name>.tmp-<process>-<number>", as TijdelijkPad makes them.
+bool IsTijdelijkeNaam(std::string_view naam)
+{
+    const size_t stuk = naam.rfind(TijdelijkStuk);
+    if (naam.size() < 2 || naam.front() != '.' || stuk == std::string_view::npos || stuk < 2)
+        return false;
+    const std::string_view nummers = naam.substr(stuk + TijdelijkStuk.size());
+    const size_t streep = nummers.find('-');
+    return streep != std::string_view::npos && AlleenCijfers(nummers.substr(0, streep))
+        && AlleenCijfers(nummers.substr(streep + 1));
+}
+
+} // namespace
+
+void RuimTijdelijkeBestandenOp(const std::string& map)
+{
+    DIR* lijst = ::opendir(map.empty() ? "." : map.c_str());
+    if (!lijst)
+        return;
+    const int mapFd = ::dirfd(lijst);
+    const std::time_t grens = std::time(nullptr) - 60;
+    while (const dirent* item = ::readdir(lijst)) {
+        struct stat info {};
+        if (!IsTijdelijkeNaam(item->d_name) || ::fstatat(mapFd, item->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0
+            || info.st_mtime >= grens)
+            continue;
+        // A link is never followed: what it points at is not ours.
+        if (S_ISREG(info.st_mode)) {
+            ::unlinkat(mapFd, item->d_name, 0);
+        } else if (S_ISDIR(info.st_mode)) {
+            std::error_code fout;
+            std::filesystem::remove_all(std::filesystem::path(map.empty() ? "." : map) / item->d_name, fout);
+        }
+    }
+    ::closedir(lijst);
 }
 
 std::string TijdelijkPad(const std::string& pad)
@@ -322,7 +396,7 @@ std::string TijdelijkPad(const std::string& pad)
     std::filesystem::path map = doel.parent_path();
     if (map.empty())
         map = ".";
-    return (map / ("." + doel.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-"
+    return (map / ("." + doel.filename().string() + std::string(TijdelijkStuk) + std::to_string(::getpid()) + "-"
                    + std::to_string(volgnummer++)))
         .string();
 }

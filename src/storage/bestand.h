@@ -3,6 +3,7 @@
 // half-written. Strings in memory are UTF-8.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,23 +14,28 @@ enum class LeesUitkomst {
     Gelezen,
     Ontbreekt, // no file: normal on a first run
     Mislukt,   // there is something, but it cannot be read
+    TeGroot,   // larger than asked for: not read at all
 };
+
+// No text file of ours comes near this; a larger one is not ours to load.
+inline constexpr size_t GrootsteBestand = 4 * 1024 * 1024;
 
 struct GelezenTekst {
     LeesUitkomst uitkomst = LeesUitkomst::Ontbreekt;
     std::vector<std::string> regels;
 };
 
-// UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise; lines end
-// in CR LF, LF or a lone CR. A UTF-8 byte order mark is dropped.
+// Each line UTF-8 when its bytes are valid UTF-8, Windows-1252 otherwise;
+// lines end in CR LF, LF or a lone CR. A UTF-8 byte order mark is dropped.
+// A file larger than GrootsteBestand is not read.
 GelezenTekst LeesTekstBestand(const std::string& pad);
-// The file's bytes as they are.
-LeesUitkomst LeesRuweBytes(const std::string& pad, std::string& bytes);
+// The file's bytes as they are; TeGroot past `grootste` bytes.
+LeesUitkomst LeesRuweBytes(const std::string& pad, std::string& bytes, size_t grootste = SIZE_MAX);
 std::vector<std::string> DecodeerRegels(std::string_view bytes);
 
 // The bytes that SchrijfTekstBestand puts on disk: Windows-1252 when every
-// character fits and the result cannot be mistaken for UTF-8, UTF-8
-// otherwise; every line ends in CR LF. A line break inside a line would
+// character fits and no line of the result can be mistaken for UTF-8,
+// UTF-8 otherwise; every line ends in CR LF. A line break inside a line would
 // shift every line after it, so CR and LF inside a line become spaces.
 std::string CodeerRegels(const std::vector<std::string>& regels);
 
@@ -48,6 +54,10 @@ bool ZetNeerZonderVervangen(const std::string& van, const std::string& naar);
 // A name for a temporary file or folder beside pad, as the writer above
 // makes them.
 std::string TijdelijkPad(const std::string& pad);
+// Removes what a save or a copy leaves behind when the game is killed in
+// the middle: files and folders in `map` named as TijdelijkPad names them,
+// older than a minute (so never one being written right now).
+void RuimTijdelijkeBestandenOp(const std::string& map);
 
 bool BestandBestaat(const std::string& pad);
 // True when afterwards there is no file at pad.

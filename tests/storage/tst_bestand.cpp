@@ -6,7 +6,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
 #include <csignal>
+#include <ctime>
+
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,12 +54,16 @@ private slots:
         QTest::newRow("one empty line") << QByteArray("\r\n") << Regels{""};
         QTest::newRow("Windows-1252") << QByteArray("Andr\xE9\r\n\x80 5\r\n") << Regels{"André", "€ 5"};
         QTest::newRow("UTF-8") << QByteArray("Andr\xC3\xA9\r\n\xE4\xB8\xAD\r\n") << Regels{"André", "中"};
-        QTest::newRow("one bad byte makes all Windows-1252")
-            << QByteArray("\xC3\xA9\r\n\xE9\r\n") << Regels{"Ã©", "é"};
+        QTest::newRow("one bad byte spoils only its own line")
+            << QByteArray("J\xC3\xBCrgen\r\n\xE9\r\nZo\xC3\xAB\r\n") << Regels{"Jürgen", "é", "Zoë"};
+        QTest::newRow("a stray byte in a UTF-8 line: that line Windows-1252")
+            << QByteArray("J\xC3\xBCrgen\xFF\r\nZo\xC3\xAB") << Regels{"JÃ¼rgenÿ", "Zoë"};
         QTest::newRow("undefined Windows-1252 byte kept") << QByteArray("\x81\xE9") << Regels{"\xC2\x81\xC3\xA9"};
         QTest::newRow("UTF-8 byte order mark dropped") << QByteArray("\xEF\xBB\xBF[Opties]\r\n") << Regels{"[Opties]"};
         QTest::newRow("the same bytes in Windows-1252 are text")
             << QByteArray("\xEF\xBB\xBF\xE9") << Regels{"ï»¿é"};
+        QTest::newRow("byte order mark only at the start")
+            << QByteArray("a\r\n\xEF\xBB\xBF") << Regels{"a", "\xEF\xBB\xBF"};
         QTest::newRow("overlong UTF-8 is no UTF-8") << QByteArray("\xC0\xAF") << Regels{"À¯"};
         QTest::newRow("surrogate is no UTF-8") << QByteArray("\xED\xA0\x80") << Regels{"í\xC2\xA0€"};
     }
@@ -77,6 +85,8 @@ private slots:
             << Regels{"André", "中"} << QByteArray("Andr\xC3\xA9\r\n\xE4\xB8\xAD\r\n");
         QTest::newRow("Windows-1252 that reads as UTF-8 stays UTF-8")
             << Regels{"Ã©"} << QByteArray("\xC3\x83\xC2\xA9\r\n");
+        QTest::newRow("one such line among others: all UTF-8")
+            << Regels{"é", "Ã©"} << QByteArray("\xC3\xA9\r\n\xC3\x83\xC2\xA9\r\n");
         QTest::newRow("line breaks inside a line") << Regels{"a\nb\rc"} << QByteArray("a b c\r\n");
         QTest::newRow("text starting with a byte order mark")
             << Regels{"\xEF\xBB\xBFx"} << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\r\n");
@@ -217,6 +227,71 @@ private slots:
 
         QCOMPARE(LeesBytes(pad), QByteArray("Henk\r\n03-02\r\n187*\r\n"));
         QCOMPARE(Inhoud(map.path()), voor);
+    }
+
+    // What a save killed halfway left behind goes at the next start: only
+    // our own temporary files and folders, never through a link, only when
+    // they are older than a minute, so never one being written now.
+    void tijdelijkeBestandenOpgeruimd()
+    {
+        QTemporaryDir tmp;
+        const QString map = tmp.path();
+        const QStringList oud = {".wippel.ini.tmp-4242-0", ".hiscore.dat.tmp-1-17"};
+        const QStringList blijft = {".wippel.ini.tmp-4242-1", // new
+                                    "wippel.ini",
+                                    "wippel.ini.tmp-4242-0", // not hidden
+                                    ".wippel.ini.tmp-42x-0",
+                                    ".wippel.ini.tmp-4242-",
+                                    ".tmp-1-2",
+                                    ".wippel.ini.bak"};
+        const QDateTime uurGeleden = QDateTime::currentDateTime().addSecs(-3600);
+        for (const QString& naam : oud + blijft) {
+            QVERIFY(SchrijfBytes(map + "/" + naam, "x"));
+            QFile bestand(map + "/" + naam);
+            QVERIFY(bestand.open(QIODevice::ReadWrite));
+            if (naam != ".wippel.ini.tmp-4242-1")
+                QVERIFY(bestand.setFileTime(uurGeleden, QFileDevice::FileModificationTime));
+        }
+        QVERIFY(QDir(map).mkdir(".map.tmp-3-3"));
+        QVERIFY(QFile::link(map + "/wippel.ini", map + "/.link.tmp-5-5"));
+        // A copy of the card backs killed halfway: the folder goes with its files.
+        QVERIFY(QDir(map).mkpath(".Achterkant.tmp-7-0/binnen"));
+        QVERIFY(SchrijfBytes(map + "/.Achterkant.tmp-7-0/kat.gif", "x"));
+        QVERIFY(QFile::link(map + "/wippel.ini", map + "/.Achterkant.tmp-7-0/link"));
+        QVERIFY(utimensat(AT_FDCWD, Std(map + "/.Achterkant.tmp-7-0").c_str(),
+                          std::array<timespec, 2>{timespec{0, UTIME_OMIT}, timespec{time(nullptr) - 3600, 0}}.data(), 0)
+                == 0);
+
+        RuimTijdelijkeBestandenOp(Std(map));
+        QStringList verwacht = blijft + QStringList{".map.tmp-3-3", ".link.tmp-5-5"};
+        verwacht.sort();
+        QCOMPARE(Inhoud(map), verwacht);
+    }
+
+    // A stray byte spoils its own line only, also on disk and after a save.
+    void eenVreemdeByteInHetBestand()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath("wippel.ini");
+        QVERIFY(SchrijfBytes(pad, "Naam1 = J\xC3\xBCrgen\r\nNaam2 = Andr\xE9\r\nNaam3 = Zo\xC3\xAB\r\n"));
+        const GelezenTekst gelezen = LeesTekstBestand(Std(pad));
+        const Regels regels{"Naam1 = Jürgen", "Naam2 = André", "Naam3 = Zoë"};
+        QCOMPARE(gelezen.regels, regels);
+        QVERIFY(SchrijfTekstBestand(Std(pad), gelezen.regels));
+        QCOMPARE(LeesTekstBestand(Std(pad)).regels, regels);
+    }
+
+    // Larger than 4 MB: not read at all.
+    void teGrootBestand()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath("wippel.ini");
+        QVERIFY(SchrijfBytes(pad, QByteArray(4 * 1024 * 1024, 'a')));
+        QCOMPARE(LeesTekstBestand(Std(pad)).uitkomst, LeesUitkomst::Gelezen);
+        QVERIFY(SchrijfBytes(pad, QByteArray(4 * 1024 * 1024 + 1, 'a')));
+        const GelezenTekst gelezen = LeesTekstBestand(Std(pad));
+        QCOMPARE(gelezen.uitkomst, LeesUitkomst::TeGroot);
+        QVERIFY(gelezen.regels.empty());
     }
 
     void verwijderen()
