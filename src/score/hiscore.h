@@ -48,12 +48,15 @@ public:
     bool OpslaanHiScore(const std::string& pad) const;
     // Deletes the file and reloads: the default list.
     bool HighscoreWissen(const std::string& pad, const wippel::Datum& vandaag);
+    // The file was larger than any highscore file and was not read.
+    bool BestandTeGroot() const { return bestandTeGroot_; }
 
 private:
     bool iemandInHiScore_ = false;
     bool magInHiScore_ = true;
     // The file is there but could not be read: it is never written over.
     bool bestandOnleesbaar_ = false;
+    bool bestandTeGroot_ = false;
 };
 
 } // namespace wippel

@@ -36,7 +36,8 @@ bool LeesScoreRegel(std::string_view tekst, int16_t& punten, bool& nr)
 void HiScoreLijst::InlezenHiScore(const std::string& pad, const wippel::Datum& vandaag)
 {
     const GelezenTekst gelezen = LeesTekstBestand(pad);
-    bestandOnleesbaar_ = gelezen.uitkomst == LeesUitkomst::Mislukt;
+    bestandTeGroot_ = gelezen.uitkomst == LeesUitkomst::TeGroot;
+    bestandOnleesbaar_ = gelezen.uitkomst == LeesUitkomst::Mislukt || bestandTeGroot_;
 
     // What cannot be read takes its default entry; every entry is read from
     // its own three lines, so one bad entry does not shift the others.

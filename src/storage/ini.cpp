@@ -2,6 +2,11 @@
 
 #include "bestand.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <set>
+
 namespace wippel {
 
 namespace {
@@ -52,6 +57,35 @@ bool IsInstelling(const IniRegel& r)
     return !r.Sleutel.empty() && r.Sleutel != "[" && r.Sleutel != ";";
 }
 
+constexpr std::string_view SectieGemeld = "Opties";
+constexpr std::string_view SleutelGemeld = "GemeldeFouten";
+// The box lists this many lines; the rest are counted.
+constexpr size_t GetoondeFouten = 5;
+
+std::string Vingerafdruk(std::string_view slot, std::string_view regel)
+{
+    uint32_t h = 2166136261u; // FNV-1a
+    for (const std::string_view deel : {slot, std::string_view("\n"), regel})
+        for (const char c : deel)
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    char tekst[9];
+    std::snprintf(tekst, sizeof tekst, "%08x", static_cast<unsigned>(h));
+    return tekst;
+}
+
+std::set<std::string> Woorden(std::string_view tekst)
+{
+    std::set<std::string> woorden;
+    while (!tekst.empty()) {
+        tekst = ZonderSpatiesVoor(tekst);
+        const size_t eind = std::min(tekst.find_first_of(" \t"), tekst.size());
+        if (eind > 0)
+            woorden.emplace(tekst.substr(0, eind));
+        tekst.remove_prefix(eind);
+    }
+    return woorden;
+}
+
 } // namespace
 
 IniBestand::IniBestand(std::string pad, Melding melding)
@@ -62,10 +96,16 @@ IniBestand::IniBestand(std::string pad, Melding melding)
 void IniBestand::LeesIniBestand()
 {
     const GelezenTekst gelezen = LeesTekstBestand(pad_);
-    onleesbaar_ = gelezen.uitkomst == LeesUitkomst::Mislukt;
+    onleesbaar_ = gelezen.uitkomst == LeesUitkomst::Mislukt || gelezen.uitkomst == LeesUitkomst::TeGroot;
     LeesIniRegels(gelezen.regels);
-    if (onleesbaar_ && melding_)
+    if (!melding_)
+        return;
+    if (gelezen.uitkomst == LeesUitkomst::Mislukt)
         melding_("Het bestand " + pad_ + " kon niet worden gelezen. Instellingen en statistiek worden niet opgeslagen.",
+                 "Fout");
+    else if (gelezen.uitkomst == LeesUitkomst::TeGroot)
+        melding_("Het bestand " + pad_ + " is groter dan 4 MB en wordt daarom niet gelezen. Instellingen en "
+                                         "statistiek worden niet opgeslagen.",
                  "Fout");
 }
 
@@ -73,19 +113,22 @@ void IniBestand::LeesIniRegels(const std::vector<std::string>& regels)
 {
     regels_.clear();
     regels_.reserve(regels.size());
+    std::vector<Syntaxfout> fouten;
     for (const auto& regel : regels)
-        regels_.push_back(LeesRegel(regel, static_cast<int>(regels_.size()) + 1));
+        regels_.push_back(LeesRegel(regel, static_cast<int>(regels_.size()) + 1, fouten));
+    MeldSyntaxfouten(fouten);
 }
 
-IniRegel IniBestand::LeesRegel(std::string_view regel, int nummer)
+IniRegel IniBestand::LeesRegel(std::string_view regel, int nummer, std::vector<Syntaxfout>& fouten)
 {
     regel = ZonderSpatiesAchter(ZonderSpatiesVoor(regel));
     if (regel.empty())
         return {};
     if (regel.front() == '[') {
         std::string_view naam = regel.substr(1);
+        // "[" and "[]" are both saved as "[]": the same fault.
         if (naam.empty() || naam == "]")
-            MeldSyntaxfout(nummer, ".");
+            fouten.push_back({nummer, ".", Vingerafdruk(".", "[]"), true});
         if (!naam.empty() && naam.back() == ']')
             naam.remove_suffix(1);
         return {"[", std::string(naam)};
@@ -94,23 +137,57 @@ IniRegel IniBestand::LeesRegel(std::string_view regel, int nummer)
         return {";", std::string(regel.substr(1))};
 
     const size_t is = regel.find('=');
-    if (is == std::string_view::npos) {
-        MeldSyntaxfout(nummer, ": Het teken '=' ontbreekt.");
-        return {};
-    }
-    if (is == 0) {
-        MeldSyntaxfout(nummer, ": De variabelenaam ontbreekt.");
+    if (is == std::string_view::npos || is == 0) {
+        const std::string_view slot = is == 0 ? ": De variabelenaam ontbreekt." : ": Het teken '=' ontbreekt.";
+        fouten.push_back({nummer, std::string(slot), Vingerafdruk(slot, regel), false});
         return {};
     }
     return {std::string(ZonderSpatiesAchter(regel.substr(0, is))), std::string(ZonderSpatiesVoor(regel.substr(is + 1)))};
 }
 
-void IniBestand::MeldSyntaxfout(int nummer, std::string_view slot)
+void IniBestand::MeldSyntaxfouten(const std::vector<Syntaxfout>& fouten)
 {
-    if (melding_)
-        melding_("Er is een syntaxfout in het bestand " + pad_ + " op regelnummer " + std::to_string(nummer)
-                     + std::string(slot),
+    // A line without "=" or a name is saved as a blank line, so it is gone
+    // after the next save; a header without a name stays. What was reported
+    // of those is remembered, so a header that stays wrong is reported once.
+    const std::set<std::string> gemeld = Woorden(LeesIniWaarde(SectieGemeld, SleutelGemeld, ""));
+    std::vector<const Syntaxfout*> nieuw;
+    std::set<std::string> blijvend;
+    for (const Syntaxfout& fout : fouten) {
+        if (!gemeld.count(fout.vingerafdruk))
+            nieuw.push_back(&fout);
+        if (fout.blijft)
+            blijvend.insert(fout.vingerafdruk);
+    }
+    if (blijvend.empty()) {
+        VerwijderIniWaarde(SectieGemeld, SleutelGemeld);
+    } else if (blijvend != gemeld) {
+        std::string lijst;
+        for (const std::string& v : blijvend)
+            lijst += (lijst.empty() ? "" : " ") + v;
+        SchrijfIniWaarde(SectieGemeld, SleutelGemeld, lijst);
+    }
+
+    if (nieuw.empty() || !melding_)
+        return;
+    const std::string bestand = "het bestand " + pad_;
+    if (nieuw.size() == 1) {
+        melding_("Er is een syntaxfout in " + bestand + " op regelnummer " + std::to_string(nieuw[0]->nummer)
+                     + nieuw[0]->slot,
                  "Fout");
+        return;
+    }
+    std::string tekst = "Er zijn syntaxfouten in " + bestand + ":\n";
+    for (size_t i = 0; i < nieuw.size() && i < GetoondeFouten; ++i) {
+        const Syntaxfout& fout = *nieuw[i];
+        tekst += "\nregelnummer " + std::to_string(fout.nummer)
+            + (fout.slot == "." ? std::string(": De sectienaam ontbreekt.") : fout.slot);
+    }
+    if (nieuw.size() > GetoondeFouten) {
+        const size_t andere = nieuw.size() - GetoondeFouten;
+        tekst += "\nen " + std::to_string(andere) + (andere == 1 ? " andere regel." : " andere regels.");
+    }
+    melding_(tekst, "Fout");
 }
 
 int IniBestand::ZoekIniRegel(std::string_view sectie, std::string_view sleutel) const
@@ -168,6 +245,13 @@ void IniBestand::SchrijfIniWaarde(std::string_view sectie, std::string_view sleu
         regels_.push_back({});
     regels_.push_back({"[", std::string(sectie)});
     regels_.push_back(nieuw);
+}
+
+void IniBestand::VerwijderIniWaarde(std::string_view sectie, std::string_view sleutel)
+{
+    const int r = ZoekIniRegel(sectie, sleutel);
+    if (r > 0)
+        regels_.erase(regels_.begin() + (r - 1));
 }
 
 std::vector<std::string> IniBestand::Tekstregels() const

@@ -33,10 +33,13 @@ public:
     void ZetMelding(Melding melding) { melding_ = std::move(melding); }
 
     // (Re)loads the table from the file. No file: an empty table. A file
-    // that is there but cannot be read is reported, and the table is then
-    // never written over it.
+    // that is there but cannot be read, or is larger than any settings file
+    // of ours, is reported, and the table is then never written over it.
     void LeesIniBestand();
-    // The same from lines already in memory.
+    // The same from lines already in memory. Faulty lines are reported in
+    // one message. A header without a name is saved as it is, so the fault
+    // is remembered under GemeldeFouten in "Opties" and not reported again
+    // at the next start while the line stays.
     void LeesIniRegels(const std::vector<std::string>& regels);
 
     // The value text, or standaard when the key is not there.
@@ -44,6 +47,8 @@ public:
     std::optional<std::string> Waarde(std::string_view sectie, std::string_view sleutel) const;
     // Stores the value, adding the key, or the section and the key.
     void SchrijfIniWaarde(std::string_view sectie, std::string_view sleutel, std::string_view waarde);
+    // Removes the key's line, when it is there.
+    void VerwijderIniWaarde(std::string_view sectie, std::string_view sleutel);
     // Writes the whole table to the file; false when that failed (the old
     // file is then untouched).
     bool SchrijfIniBestand() const;
@@ -58,8 +63,15 @@ public:
     std::vector<std::string> Tekstregels() const;
 
 private:
-    IniRegel LeesRegel(std::string_view regel, int nummer);
-    void MeldSyntaxfout(int nummer, std::string_view slot);
+    struct Syntaxfout {
+        int nummer;
+        std::string slot; // the end of the message, after the line number
+        std::string vingerafdruk; // the same for the same fault on any line
+        bool blijft;              // the line is saved as it is
+    };
+
+    IniRegel LeesRegel(std::string_view regel, int nummer, std::vector<Syntaxfout>& fouten);
+    void MeldSyntaxfouten(const std::vector<Syntaxfout>& fouten);
 
     std::string pad_;
     Melding melding_;

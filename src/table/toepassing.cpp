@@ -1,6 +1,7 @@
 #include "toepassing.h"
 
 #include "frmmain.h"
+#include "storage/bestand.h"
 #include "storage/overnemen.h"
 #include "storage/records.h"
 
@@ -42,15 +43,22 @@ void Toepassing::Main(int schermBreedte)
     rnd_.Herzaai();
     sessieStart_ = Tijdstip::Nu();
 
-    const std::string notitie = NeemBestandenOver(plaatsen_);
-    ini_.ZetPad(plaatsen_.ini);
-    ini_.ZetMelding([](const std::string& tekst, const std::string& titel) {
+    const auto waarschuwing = [](const std::string& tekst, const std::string& titel) {
         QMessageBox venster(QMessageBox::Warning, QString::fromStdString(titel), QString::fromStdString(tekst),
                             QMessageBox::Ok);
         venster.exec();
-    });
+    };
+    // What a killed save left behind; before anything is read or copied.
+    RuimTijdelijkeBestandenOp(plaatsen_.map);
+    const std::string notitie = NeemBestandenOver(plaatsen_);
+    ini_.ZetPad(plaatsen_.ini);
+    ini_.ZetMelding(waarschuwing);
     ini_.LeesIniBestand();
     hiscore_.InlezenHiScore(plaatsen_.hiscore, Datum::Vandaag());
+    if (hiscore_.BestandTeGroot())
+        waarschuwing("Het bestand " + plaatsen_.hiscore
+                         + " is groter dan 4 MB en wordt daarom niet gelezen. De highscore wordt niet opgeslagen.",
+                     "Fout");
 
     spel_ = std::make_unique<Spel>(hiscore_, rnd_);
     LeesOpties(ini_, spel_->opties, spel_->Spelers);

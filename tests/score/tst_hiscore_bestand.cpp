@@ -179,6 +179,29 @@ private slots:
         QVERIFY(QFileInfo(pad).isDir());
     }
 
+    // A file far larger than any highscore list is not read and never
+    // written over: it may be something else that got the name.
+    void teGroot()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath("hiscore.dat");
+        QByteArray bytes = "Anna\r\n06-24\r\n999\r\n";
+        bytes += QByteArray(4 * 1024 * 1024, '\n');
+        QVERIFY(SchrijfBytes(pad, bytes));
+        HiScoreLijst lijst;
+        lijst.InlezenHiScore(Std(pad), Vandaag);
+        QVERIFY(lijst.BestandTeGroot());
+        QCOMPARE(AlsTekst(lijst), StandaardTekst());
+        QVERIFY(!lijst.OpslaanHiScore(Std(pad)));
+        QCOMPARE(LeesBytes(pad), bytes);
+
+        bytes.chop(bytes.size() - 4 * 1024 * 1024);
+        QVERIFY(SchrijfBytes(pad, bytes));
+        lijst.InlezenHiScore(Std(pad), Vandaag);
+        QVERIFY(!lijst.BestandTeGroot());
+        QCOMPARE(lijst.HiScore[1].Naam, std::string("Anna"));
+    }
+
     // Any bytes at all: no crash, and the list read then survives a save
     // and a load unchanged.
     void willekeurigeBestanden()

@@ -86,9 +86,9 @@ private slots:
         IniBestand ini(Std(pad), meldingen.Callback());
         ini.LeesIniBestand();
 
-        const std::string begin = "Er is een syntaxfout in het bestand " + Std(pad) + " op regelnummer ";
-        QCOMPARE(meldingen.teksten, (Regels{begin + "8: Het teken '=' ontbreekt.",
-                                             begin + "9: De variabelenaam ontbreekt."}));
+        QCOMPARE(meldingen.teksten, (Regels{"Er zijn syntaxfouten in het bestand " + Std(pad)
+                                             + ":\n\nregelnummer 8: Het teken '=' ontbreekt.\n"
+                                               "regelnummer 9: De variabelenaam ontbreekt."}));
         QCOMPARE(ini.AantalIniRegels(), 16);
         QCOMPARE(ini.LeesIniWaarde("Opties", "Geluid", "x"), std::string("1"));
         QCOMPARE(ini.LeesIniWaarde("OPTIES", "naam1", "x"), std::string(""));
@@ -223,6 +223,12 @@ private slots:
 
             IniBestand ini(pad);
             ini.LeesIniRegels(regels);
+            // A header without a name stays, so its fault is remembered.
+            const std::string gemeld = ini.LeesIniWaarde("Opties", "GemeldeFouten", "");
+            if (std::find(verwacht.begin(), verwacht.end(), "[]") != verwacht.end())
+                verwacht.insert(verwacht.end(), {"", "[Opties]", "GemeldeFouten = " + gemeld});
+            else
+                QCOMPARE(gemeld, std::string());
             QCOMPARE(ini.Tekstregels(), verwacht);
             if (n % 10 != 0)
                 continue;
@@ -249,6 +255,95 @@ private slots:
             const Regels eens = Kringloop(ini.Tekstregels());
             QCOMPARE(Kringloop(eens), eens);
         }
+    }
+
+    // However many lines are wrong: one box, the first five with their
+    // numbers and how many more.
+    void veleFoutenEenMelding()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath("wippel.ini");
+        QByteArray bytes = "[Opties]\r\nGeluid = 0\r\n";
+        for (int i = 0; i < 12; ++i)
+            bytes += i == 2 ? "=7\r\n" : "rommel\r\n";
+        QVERIFY(SchrijfBytes(pad, bytes));
+        Meldingen meldingen;
+        IniBestand ini(Std(pad), meldingen.Callback());
+        ini.LeesIniBestand();
+        QCOMPARE(meldingen.teksten, Regels{"Er zijn syntaxfouten in het bestand " + Std(pad)
+                                           + ":\n\n"
+                                             "regelnummer 3: Het teken '=' ontbreekt.\n"
+                                             "regelnummer 4: Het teken '=' ontbreekt.\n"
+                                             "regelnummer 5: De variabelenaam ontbreekt.\n"
+                                             "regelnummer 6: Het teken '=' ontbreekt.\n"
+                                             "regelnummer 7: Het teken '=' ontbreekt.\n"
+                                             "en 7 andere regels."});
+        QCOMPARE(ini.LeesIniWaarde("Opties", "Geluid", ""), std::string("0"));
+
+        // Saved, the lines are blank and nothing is reported any more.
+        QVERIFY(ini.SchrijfIniBestand());
+        IniBestand terug(Std(pad), meldingen.Callback());
+        terug.LeesIniBestand();
+        QCOMPARE(meldingen.teksten.size(), size_t(1));
+        QCOMPARE(terug.LeesIniWaarde("Opties", "GemeldeFouten", "geen"), std::string("geen"));
+    }
+
+    // A header without a name is saved as it is: reported at the first
+    // start only, again when a new one appears after it was mended.
+    void koplozeSectieEenKeerGemeld()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath("wippel.ini");
+        QVERIFY(SchrijfBytes(pad, "[Opties]\r\nGeluid = 0\r\n[\r\nEigen = 1\r\n"));
+        const auto start = [&] {
+            Meldingen meldingen;
+            IniBestand ini(Std(pad), meldingen.Callback());
+            ini.LeesIniBestand();
+            ini.SchrijfIniWaarde("Opties", "Geluid", "0");
+            ini.SchrijfIniBestand();
+            return meldingen.teksten;
+        };
+        const Regels eerste{"Er is een syntaxfout in het bestand " + Std(pad) + " op regelnummer 3."};
+        QCOMPARE(start(), eerste);
+        QVERIFY(LeesBytes(pad).contains("\r\n[]\r\nEigen = 1\r\n"));
+        QCOMPARE(start(), Regels{});
+        QCOMPARE(start(), Regels{});
+
+        // "[]" is the same fault as "[": still nothing; a second one neither.
+        QByteArray bytes = LeesBytes(pad);
+        bytes += "[]\r\n";
+        QVERIFY(SchrijfBytes(pad, bytes));
+        QCOMPARE(start(), Regels{});
+
+        // Mended: the remembered fault goes too, and a new one is reported.
+        bytes = LeesBytes(pad).replace("\r\n[]\r\n", "\r\n[Eigen]\r\n");
+        QVERIFY(SchrijfBytes(pad, bytes));
+        QCOMPARE(start(), Regels{});
+        QVERIFY(!LeesBytes(pad).contains("GemeldeFouten"));
+        bytes = LeesBytes(pad) + "[]\r\n";
+        QVERIFY(SchrijfBytes(pad, bytes));
+        QCOMPARE(start().size(), size_t(1));
+    }
+
+    // Larger than 4 MB: one message, nothing read, and never written over.
+    void teGrootBestand()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath("wippel.ini");
+        QByteArray bytes;
+        while (bytes.size() <= 4 * 1024 * 1024)
+            bytes += "rommel\r\n";
+        QVERIFY(SchrijfBytes(pad, bytes));
+        Meldingen meldingen;
+        IniBestand ini(Std(pad), meldingen.Callback());
+        ini.LeesIniBestand();
+        QCOMPARE(meldingen.teksten, Regels{"Het bestand " + Std(pad)
+                                           + " is groter dan 4 MB en wordt daarom niet gelezen. Instellingen en "
+                                             "statistiek worden niet opgeslagen."});
+        QCOMPARE(ini.AantalIniRegels(), 0);
+        ini.SchrijfIniWaarde("Opties", "Geluid", "1");
+        QVERIFY(!ini.SchrijfIniBestand());
+        QCOMPARE(LeesBytes(pad), bytes);
     }
 
     void bestandOntbreektOfIsOnleesbaar()

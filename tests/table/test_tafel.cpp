@@ -9,6 +9,7 @@
 #include "table/beeld.h"
 #include "table/frmmain.h"
 #include "table/toepassing.h"
+#include "score/modaal.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,12 +33,15 @@ struct Opstelling {
     std::unique_ptr<Toepassing> app;
     bool gestopt = false;
 
-    explicit Opstelling(const std::string& extra = {})
+    // `voor` runs on the folder before the game starts.
+    explicit Opstelling(const std::string& extra = {}, const std::function<void(const QString&)>& voor = {})
     {
         std::ofstream ini(map.filePath("wippel.ini").toStdString());
         // The first of two equal keys counts, so the test's own come first.
         ini << "[Opties]\r\n" << extra << "Spelsnelheid = 6\r\nAnimatiesnelheid = 6\r\nSpelhulp = 0\r\n";
         ini.close();
+        if (voor)
+            voor(map.path());
         const std::string pad = map.path().toStdString();
         app = std::make_unique<Toepassing>(BestandsplaatsenIn(pad));
         app->ZetStop([this] { gestopt = true; });
@@ -85,6 +89,7 @@ private slots:
     void namenPasNaHetDelen();
     void naamTypenSpeeltNiet();
     void sluitenSlaatOp();
+    void opstartenNaRommel();
     void sluitenTijdensPauze();
     void nieuwSpelTijdensPauze();
     void schermafdruk_data();
@@ -344,6 +349,36 @@ void TestTafel::sluitenSlaatOp()
     QVERIFY(tekst.contains("Naam2 = Hendrik"));
     QVERIFY(tekst.contains("Sessies = 1"));
     QVERIFY(tekst.contains("SpellenBegonnen = 1"));
+}
+
+// A file full of junk and what a save killed halfway left behind: at start
+// one box for all bad lines, the leftover gone, the game on the table.
+void TestTafel::opstartenNaRommel()
+{
+    std::string rommel;
+    for (int i = 0; i < 300; ++i)
+        rommel += "rommel zonder is-teken\r\n";
+    const QString over = QStringLiteral("/.wippel.ini.tmp-12345-0");
+    const QString vers = QStringLiteral("/.wippel.ini.tmp-12345-1");
+    QStringList boxen;
+    test::Beantwoorder beantwoorder([&](QWidget* modaal) {
+        boxen << test::KlikOpBox(modaal, QMessageBox::Ok).tekst;
+    });
+    Opstelling o(rommel, [&](const QString& map) {
+        for (const QString& naam : {over, vers}) {
+            QFile bestand(map + naam);
+            QVERIFY(bestand.open(QIODevice::WriteOnly));
+            if (naam == over)
+                QVERIFY(bestand.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                                            QFileDevice::FileModificationTime));
+        }
+    });
+    QCOMPARE(boxen.size(), 1);
+    QVERIFY2(boxen[0].contains("regelnummer 2: Het teken '=' ontbreekt.\nregelnummer 3:"), qPrintable(boxen[0]));
+    QVERIFY2(boxen[0].endsWith("\nen 295 andere regels."), qPrintable(boxen[0]));
+    QVERIFY(!QFile::exists(o.map.path() + over));
+    QVERIFY(QFile::exists(o.map.path() + vers));
+    QCOMPARE(o.spel().opties.Spelsnelheid, int16_t{6});
 }
 
 void TestTafel::sluitenTijdensPauze()
