@@ -180,19 +180,22 @@ QPixmap Plaatjes::AchterkantUitBestand(const QString& pad, QSize grootte, qreal 
     if (!info.isFile())
         return Plaatje(StandaardAchterkant, grootte, ratio);
     // A file changed on disk gets a new key, so it is read again.
-    const QString sleutel = QStringLiteral("bestand:%1:%2:%3/%4x%5@%6")
+    const QString bestand = QStringLiteral("%1:%2:%3")
                                 .arg(info.absoluteFilePath())
                                 .arg(info.lastModified().toMSecsSinceEpoch())
-                                .arg(info.size())
-                                .arg(grootte.width())
-                                .arg(grootte.height())
-                                .arg(ratio);
+                                .arg(info.size());
+    if (m_mislukt.contains(bestand))
+        return Plaatje(StandaardAchterkant, grootte, ratio);
+    const QString sleutel =
+        QStringLiteral("bestand:%1/%2x%3@%4").arg(bestand).arg(grootte.width()).arg(grootte.height()).arg(ratio);
     if (const QPixmap* bewaard = m_cache.object(sleutel))
         return *bewaard;
     QImageReader lezer(pad);
     const QImage gelezen = lezer.read();
-    if (gelezen.isNull())
+    if (gelezen.isNull()) {
+        m_mislukt.insert(bestand);
         return Plaatje(StandaardAchterkant, grootte, ratio);
+    }
     // Like the table's images, a back file is stretched to the card.
     const QImage beeld = gelezen.scaled(Fysiek(grootte, ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QPixmap pixmap = AlsPixmap(beeld, ratio);
@@ -235,6 +238,7 @@ QString Plaatjes::Kaartspel()
 void Plaatjes::LeegCache()
 {
     m_cache.clear();
+    m_mislukt.clear();
 }
 
 } // namespace wippel

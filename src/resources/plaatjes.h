@@ -6,6 +6,7 @@
 
 #include <QCache>
 #include <QPixmap>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -56,8 +57,11 @@ public:
     // any other text a file name in `map`. What cannot be shown gives 200.
     QPixmap Achterkant(const QString& keuze, const QString& map, QSize grootte = {}, qreal ratio = 1.0);
     // A back stretched from a picture file; 200 when the file is missing, is
-    // a folder or is no picture Qt can read.
+    // a folder or is no picture Qt can read. A file that failed is not read
+    // again until it changes on disk or VergeetMislukteAchterkanten.
     QPixmap AchterkantUitBestand(const QString& pad, QSize grootte = {}, qreal ratio = 1.0);
+    // The player chose a back: try every file again.
+    void VergeetMislukteAchterkanten() { m_mislukt.clear(); }
     static bool IsLeesbareAchterkant(const QString& pad);
 
     // A grey card with the number on it, for what cannot be drawn.
@@ -73,6 +77,9 @@ private:
 
     std::unique_ptr<KaartVoorkanten> m_voorkanten;
     QCache<QString, QPixmap> m_cache;
+    // Back files (path, time and size) that are no picture: decoding them
+    // at every repaint would take the whole processor.
+    QSet<QString> m_mislukt;
 };
 
 } // namespace wippel

@@ -269,6 +269,7 @@ void frmMain::ZetOmgeving(Omgeving omgeving)
 
 void frmMain::ZetAchterkant()
 {
+    Plaatjes::Gedeeld().VergeetMislukteAchterkanten();
     for (int i = 10; i < 40; ++i)
         if (imgInHanden_[i])
             imgInHanden_[i]->update();

@@ -2,7 +2,11 @@
 #include "resources/kaartvoorkanten.h"
 #include "resources/plaatjes.h"
 
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
@@ -59,6 +63,7 @@ private slots:
     void achterkantUitBestandValtTerugOp200_data();
     void achterkantUitBestandValtTerugOp200();
     void achterkantUitBestandWordtUitgerekt();
+    void kapotteAchterkantEenKeerGelezen();
     void achterkantVanDeKeuze_data();
     void achterkantVanDeKeuze();
     void gedeeldIsEen();
@@ -305,6 +310,48 @@ void PlaatjesTest::achterkantUitBestandValtTerugOp200()
         QCOMPARE(achterkant.toImage(), Beeld(plaatjes, StandaardAchterkant, QSize(142, 192), ratio));
     }
     QCOMPARE(plaatjes.Achterkant(naam, map.path()).toImage(), Beeld(plaatjes, StandaardAchterkant));
+}
+
+// A damaged picture is read once, not at every repaint: the same file on
+// disk stays failed until the player chooses a back or the file changes.
+void PlaatjesTest::kapotteAchterkantEenKeerGelezen()
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath("kapot.png");
+    QImage rood(71, 96, QImage::Format_RGB32);
+    rood.fill(QColor(255, 0, 0));
+    QByteArray goed;
+    QBuffer buffer(&goed);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && rood.save(&buffer, "PNG"));
+    const QByteArray kapot = goed.left(8) + QByteArray(goed.size() - 8, '\0');
+    Schrijf(pad, kapot);
+    const QDateTime tijd = QFileInfo(pad).lastModified();
+
+    Plaatjes plaatjes;
+    const QImage standaard = Beeld(plaatjes, StandaardAchterkant);
+    QCOMPARE(plaatjes.AchterkantUitBestand(pad).toImage(), standaard);
+
+    // A good picture behind the same name, time and size is not looked at.
+    const auto vervang = [&](const QByteArray& inhoud) {
+        Schrijf(pad, inhoud);
+        QFile bestand(pad);
+        QVERIFY(bestand.open(QIODevice::ReadWrite));
+        QVERIFY(bestand.setFileTime(tijd, QFileDevice::FileModificationTime));
+    };
+    vervang(goed);
+    QCOMPARE(plaatjes.AchterkantUitBestand(pad).toImage(), standaard);
+    QCOMPARE(plaatjes.AchterkantUitBestand(pad, QSize(142, 192), 2.0).toImage(),
+             Beeld(plaatjes, StandaardAchterkant, QSize(142, 192), 2.0));
+
+    plaatjes.VergeetMislukteAchterkanten();
+    QCOMPARE(plaatjes.AchterkantUitBestand(pad).toImage().pixelColor(35, 48), QColor(255, 0, 0));
+
+    // A file that changes on disk is read again.
+    Plaatjes ander;
+    vervang(kapot);
+    QCOMPARE(ander.AchterkantUitBestand(pad).toImage(), standaard);
+    Schrijf(pad, goed + "extra");
+    QCOMPARE(ander.AchterkantUitBestand(pad).toImage().pixelColor(35, 48), QColor(255, 0, 0));
 }
 
 void PlaatjesTest::achterkantUitBestandWordtUitgerekt()
