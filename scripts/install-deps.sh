@@ -12,6 +12,7 @@ packages=(
     xvfb xauth xdotool poppler-utils
     desktop-file-utils appstream
     debhelper dpkg-dev lintian
+    clang libclang-rt-14-dev
 )
 
 missing=()

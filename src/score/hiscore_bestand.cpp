@@ -1,4 +1,5 @@
 #include "hiscore.h"
+#include "hiscoreregels.h"
 
 #include "storage/bestand.h"
 #include "storage/records.h"
@@ -38,34 +39,42 @@ void HiScoreLijst::InlezenHiScore(const std::string& pad, const wippel::Datum& v
     const GelezenTekst gelezen = LeesTekstBestand(pad);
     bestandTeGroot_ = gelezen.uitkomst == LeesUitkomst::TeGroot;
     bestandOnleesbaar_ = gelezen.uitkomst == LeesUitkomst::Mislukt || bestandTeGroot_;
-
-    // What cannot be read takes its default entry; every entry is read from
-    // its own three lines, so one bad entry does not shift the others.
-    const auto vorige = HiScore;
-    StandaardLijst(vandaag);
-    const std::vector<std::string>& regels = gelezen.regels;
-    for (int i = 1; i <= HiScoreGrootte; ++i) {
-        const size_t eerste = RegelsPerPlaats * static_cast<size_t>(i - 1);
-        if (eerste + RegelsPerPlaats > regels.size())
-            break;
-        HiScoreRegel regel{regels[eerste], regels[eerste + 1], 0, false, vorige[i].SpelerNr};
-        if (LeesScoreRegel(regels[eerste + 2], regel.Punten, regel.NR))
-            HiScore[i] = std::move(regel);
-    }
+    LeesHiScoreRegels(*this, gelezen.regels, vandaag);
 }
 
 bool HiScoreLijst::OpslaanHiScore(const std::string& pad) const
 {
     if (bestandOnleesbaar_)
         return false;
+    return SchrijfTekstBestand(pad, HiScoreTekstregels(*this));
+}
+
+void LeesHiScoreRegels(HiScoreLijst& lijst, const std::vector<std::string>& regels, const Datum& vandaag)
+{
+    // What cannot be read takes its default entry; every entry is read from
+    // its own three lines, so one bad entry does not shift the others.
+    const auto vorige = lijst.HiScore;
+    lijst.StandaardLijst(vandaag);
+    for (int i = 1; i <= HiScoreGrootte; ++i) {
+        const size_t eerste = RegelsPerPlaats * static_cast<size_t>(i - 1);
+        if (eerste + RegelsPerPlaats > regels.size())
+            break;
+        HiScoreRegel regel{regels[eerste], regels[eerste + 1], 0, false, vorige[i].SpelerNr};
+        if (LeesScoreRegel(regels[eerste + 2], regel.Punten, regel.NR))
+            lijst.HiScore[i] = std::move(regel);
+    }
+}
+
+std::vector<std::string> HiScoreTekstregels(const HiScoreLijst& lijst)
+{
     std::vector<std::string> regels;
     regels.reserve(RegelsPerPlaats * HiScoreGrootte);
     for (int i = 1; i <= HiScoreGrootte; ++i) {
-        regels.push_back(HiScore[i].Naam);
-        regels.push_back(HiScore[i].Datum);
-        regels.push_back(std::to_string(HiScore[i].Punten) + (HiScore[i].NR ? "*" : ""));
+        regels.push_back(lijst.HiScore[i].Naam);
+        regels.push_back(lijst.HiScore[i].Datum);
+        regels.push_back(std::to_string(lijst.HiScore[i].Punten) + (lijst.HiScore[i].NR ? "*" : ""));
     }
-    return SchrijfTekstBestand(pad, regels);
+    return regels;
 }
 
 bool HiScoreLijst::HighscoreWissen(const std::string& pad, const wippel::Datum& vandaag)

@@ -1,0 +1,17 @@
+// The highscore list as the lines of its file: what InlezenHiScore reads
+// and OpslaanHiScore writes, without the file itself.
+#pragma once
+
+#include "core/datum.h"
+#include "score/hiscore.h"
+
+#include <string>
+#include <vector>
+
+namespace wippel {
+
+// Entries that cannot be read take their default; SpelerNr is kept.
+void LeesHiScoreRegels(HiScoreLijst& lijst, const std::vector<std::string>& regels, const Datum& vandaag);
+std::vector<std::string> HiScoreTekstregels(const HiScoreLijst& lijst);
+
+} // namespace wippel
