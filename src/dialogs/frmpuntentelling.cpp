@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace wippel {
 
@@ -26,6 +29,8 @@ const QString FoutGat = QStringLiteral("          ");
 const QString FoutNa = QStringLiteral("per slag verschil");
 
 constexpr int VakBreedte = 18;
+// The text a box showed on opening: left as it was, it keeps the stored value.
+constexpr const char* Opgeslagen = "opgeslagen";
 constexpr int VakHoogte = 19;
 
 QLabel* Label(QWidget* ouder, const QString& tekst, int x, int y)
@@ -36,14 +41,18 @@ QLabel* Label(QWidget* ouder, const QString& tekst, int x, int y)
     return label;
 }
 
+// One character to type; a stored value of more digits still shows whole.
 QLineEdit* EenTekenVak(QWidget* ouder, int waarde, const QString& tooltip)
 {
     auto* vak = new QLineEdit(ouder);
-    vak->setMaxLength(1);
-    vak->setText(QString::number(waarde));
+    const QString tekst = QString::number(waarde);
+    vak->setMaxLength(std::max<int>(1, tekst.size()));
+    vak->setText(tekst);
+    vak->setProperty(Opgeslagen, tekst);
     vak->setAlignment(Qt::AlignCenter);
     vak->setToolTip(tooltip);
-    vak->resize(VakBreedte, VakHoogte);
+    const int tekstBreedte = vak->fontMetrics().horizontalAdvance(tekst) + 8;
+    vak->resize(std::max(VakBreedte, tekstBreedte), VakHoogte);
     return vak;
 }
 
@@ -115,6 +124,13 @@ frmPuntentelling::frmPuntentelling(Spel& spel, QWidget* ouder)
     connect(cmdAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+int frmPuntentelling::Waarde(const QLineEdit* vak, int opgeslagen)
+{
+    if (vak->text() == vak->property(Opgeslagen).toString())
+        return opgeslagen;
+    return Getalwaarde(vak->text());
+}
+
 int frmPuntentelling::Getalwaarde(const QString& tekst)
 {
     int waarde = 0;
@@ -139,9 +155,13 @@ void frmPuntentelling::ZetInGat(QLineEdit* vak, QWidget* naast, int tekstLinks, 
 
 bool frmPuntentelling::eventFilter(QObject* object, QEvent* event)
 {
-    // A box left with anything but a digit shows what it counts as.
-    if (event->type() == QEvent::FocusOut) {
-        if (auto* vak = qobject_cast<QLineEdit*>(object))
+    auto* vak = qobject_cast<QLineEdit*>(object);
+    if (vak && event->type() == QEvent::FocusIn) {
+        // After the mouse press has placed the cursor, so a typed digit replaces the old one.
+        QTimer::singleShot(0, vak, &QLineEdit::selectAll);
+    } else if (vak && event->type() == QEvent::FocusOut) {
+        // A box left with anything but a digit shows what it counts as.
+        if (vak->text() != vak->property(Opgeslagen).toString())
             vak->setText(QString::number(Getalwaarde(vak->text())));
     }
     return QDialog::eventFilter(object, event);
@@ -157,7 +177,8 @@ void frmPuntentelling::OptieGekozen()
 void frmPuntentelling::OK()
 {
     // The game asks whether to start anew; a No leaves this window open.
-    if (spel_.PuntentellingOK(Getalwaarde(txtPuntenPerSlag->text()), Getalwaarde(txtStrafpuntenPerSlag->text()),
+    if (spel_.PuntentellingOK(Waarde(txtPuntenPerSlag, spel_.opties.PuntenPerSlag),
+                              Waarde(txtStrafpuntenPerSlag, spel_.opties.StrafpuntenPerSlag),
                               optFoutVoorspeldNul->isChecked(), chkNegatiefMogelijk->isChecked()))
         accept();
 }

@@ -22,6 +22,8 @@ public:
 
     // The number at the start of a box's text: a leading digit, else 0.
     static int Getalwaarde(const QString& tekst);
+    // What a box stands for: the stored value while its text is untouched.
+    static int Waarde(const QLineEdit* vak, int opgeslagen);
 
     QLineEdit* txtPuntenPerSlag = nullptr;
     QLineEdit* txtStrafpuntenPerSlag = nullptr;

@@ -110,6 +110,67 @@ private slots:
         }
     }
 
+    // A value of two digits from the settings file shows whole, and OK keeps
+    // whatever the player did not touch, also after passing through the box.
+    void opgeslagenWaardeBlijftZoalsZe_data()
+    {
+        QTest::addColumn<int>("punten");
+        QTest::addColumn<int>("straf");
+        QTest::newRow("twee cijfers") << 12 << 15;
+        QTest::newRow("negatief") << -3 << 40;
+        QTest::newRow("een cijfer") << 2 << 7;
+    }
+
+    void opgeslagenWaardeBlijftZoalsZe()
+    {
+        QFETCH(int, punten);
+        QFETCH(int, straf);
+        test::Tafel tafel;
+        Opties& o = tafel.spel.opties;
+        o.FoutVoorspeldNulPunten = false;
+        o.PuntenPerSlag = static_cast<int16_t>(punten);
+        o.StrafpuntenPerSlag = static_cast<int16_t>(straf);
+        frmPuntentelling venster(tafel.spel);
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        QCOMPARE(venster.txtPuntenPerSlag->text(), QString::number(punten));
+        QCOMPARE(venster.txtStrafpuntenPerSlag->text(), QString::number(straf));
+
+        venster.txtPuntenPerSlag->setFocus();
+        venster.txtStrafpuntenPerSlag->setFocus();
+        venster.chkNegatiefMogelijk->setFocus();
+        QCOMPARE(venster.txtPuntenPerSlag->text(), QString::number(punten));
+        QCOMPARE(venster.txtStrafpuntenPerSlag->text(), QString::number(straf));
+
+        tafel.view.jaNeeAntwoorden = {true};
+        venster.cmdOK->click();
+        QCOMPARE(o.PuntenPerSlag, int16_t(punten));
+        QCOMPARE(o.StrafpuntenPerSlag, int16_t(straf));
+    }
+
+    // A click in a box selects its digit, so the typed one replaces it.
+    void klikEnTypenVervangtHetCijfer()
+    {
+        test::Tafel tafel;
+        tafel.spel.opties.FoutVoorspeldNulPunten = false;
+        tafel.spel.opties.PuntenPerSlag = 1;
+        tafel.spel.opties.StrafpuntenPerSlag = 12;
+        frmPuntentelling venster(tafel.spel);
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+
+        for (QLineEdit* vak : {venster.txtPuntenPerSlag, venster.txtStrafpuntenPerSlag}) {
+            QTest::mouseClick(vak, Qt::LeftButton, {}, QPoint(2, vak->height() / 2));
+            QTRY_VERIFY(vak->hasSelectedText());
+            QTest::keyClicks(vak, QStringLiteral("7"));
+            QCOMPARE(vak->text(), QStringLiteral("7"));
+        }
+        tafel.view.jaNeeAntwoorden = {true};
+        venster.cmdOK->click();
+        QCOMPARE(tafel.spel.opties.PuntenPerSlag, int16_t{7});
+        QCOMPARE(tafel.spel.opties.StrafpuntenPerSlag, int16_t{7});
+    }
+
     void okNeeLaatAllesZoals()
     {
         test::Tafel tafel;
