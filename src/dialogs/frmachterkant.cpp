@@ -20,13 +20,6 @@
 
 namespace wippel {
 
-namespace {
-
-const QStringList PlaatjesPatroon = {QStringLiteral("*.bmp"), QStringLiteral("*.gif"), QStringLiteral("*.jpg"),
-                                     QStringLiteral("*.wmf")};
-
-} // namespace
-
 // The strip itself: the backs in a row on the table's green, the chosen one
 // framed in bright green.
 class AchterkantStrook : public QWidget {
@@ -192,15 +185,16 @@ void frmAchterkant::ToonAchterkanten()
 
     const QDir map(map_);
     if (!map_.isEmpty() && map.exists()) {
+        const QString huidigBestand = Plaatjes::AchterkantBestand(map_, huidige);
         const QFileInfoList bestanden =
-            map.entryInfoList(PlaatjesPatroon, QDir::Files, QDir::Name | QDir::IgnoreCase);
+            map.entryInfoList(Plaatjes::AchterkantPatroon(), QDir::Files, QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo& bestand : bestanden) {
             // What no picture reader understands is left out of the strip.
             if (!Plaatjes::IsLeesbareAchterkant(bestand.filePath()))
                 continue;
             const QString naam = bestand.fileName();
             elementen.push_back({plaatjes.AchterkantUitBestand(bestand.filePath(), maat, ratio), naam, naam});
-            if (naam.compare(huidige, Qt::CaseInsensitive) == 0)
+            if (bestand.filePath() == huidigBestand)
                 strook_->gekozen = static_cast<int>(elementen.size()) - 1;
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
@@ -282,7 +276,7 @@ void frmAchterkant::Extra()
 {
     meldingen_.toon(this, QStringLiteral("Kaartachterkanten"),
                     QStringLiteral("Je kunt je eigen kaartachterkanten toevoegen. Teken een kaart van formaat 71x96 "
-                                   "met Paint en sla deze op in de map ")
+                                   "met een tekenprogramma en sla deze op in de map ")
                         + QDir::toNativeSeparators(QDir(map_).absolutePath()) + QStringLiteral("."),
                     QMessageBox::Information);
 }

@@ -158,7 +158,34 @@ QPixmap Plaatjes::Achterkant(const QString& keuze, const QString& map, QSize gro
                        grootte, ratio);
     if (keuze.isEmpty())
         return Plaatje(StandaardAchterkant, grootte, ratio);
-    return AchterkantUitBestand(QDir(map).filePath(keuze), grootte, ratio);
+    const QString pad = AchterkantBestand(map, keuze);
+    if (pad.isEmpty())
+        return Plaatje(StandaardAchterkant, grootte, ratio);
+    return AchterkantUitBestand(pad, grootte, ratio);
+}
+
+QStringList Plaatjes::AchterkantPatroon()
+{
+    QStringList patroon = {QStringLiteral("*.bmp"), QStringLiteral("*.gif"), QStringLiteral("*.jpg"),
+                           QStringLiteral("*.jpeg"), QStringLiteral("*.png")};
+    if (QImageReader::supportedImageFormats().contains("wmf"))
+        patroon << QStringLiteral("*.wmf");
+    return patroon;
+}
+
+QString Plaatjes::AchterkantBestand(const QString& map, const QString& naam)
+{
+    const QDir folder(map);
+    if (naam.isEmpty() || map.isEmpty() || naam.contains(QLatin1Char('/')))
+        return {};
+    if (QFileInfo(folder.filePath(naam)).isFile())
+        return folder.filePath(naam);
+    // A name written in other capitals still means the file the player chose.
+    const QFileInfoList bestanden = folder.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& bestand : bestanden)
+        if (bestand.fileName().compare(naam, Qt::CaseInsensitive) == 0)
+            return bestand.filePath();
+    return {};
 }
 
 bool Plaatjes::IsLeesbareAchterkant(const QString& pad)

@@ -63,6 +63,13 @@ public:
     // The player chose a back: try every file again.
     void VergeetMislukteAchterkanten() { m_mislukt.clear(); }
     static bool IsLeesbareAchterkant(const QString& pad);
+    // The picture files the back folder offers: the patterns of the formats
+    // this Qt can read.
+    static QStringList AchterkantPatroon();
+    // The file in `map` that the name `naam` stands for: the file of that very
+    // name, else the first, in the folder's order, whose name differs only in
+    // case; empty when there is none.
+    static QString AchterkantBestand(const QString& map, const QString& naam);
 
     // A grey card with the number on it, for what cannot be drawn.
     static QPixmap Vervangplaatje(int nummer, QSize grootte = {}, qreal ratio = 1.0);

@@ -21,7 +21,7 @@ using namespace wippel;
 
 namespace {
 
-// A folder "Achterkant" with three readable pictures among files that are
+// A folder "Achterkant" with five readable pictures among files that are
 // no picture or not of a listed kind.
 struct Map {
     explicit Map(bool metBestanden = true)
@@ -34,6 +34,7 @@ struct Map {
         Plaatje(QStringLiteral("a.jpg"), "JPG", Qt::yellow);
         Plaatje(QStringLiteral("Z.BMP"), "BMP", Qt::blue);
         Plaatje(QStringLiteral("plaatje.png"), "PNG", Qt::white);
+        Plaatje(QStringLiteral("c.jpeg"), "JPEG", Qt::cyan);
         Bytes(QStringLiteral("kapot.gif"), "GIF89a, maar verder niets");
         Bytes(QStringLiteral("tekening.wmf"), "geen metafile");
         Bytes(QStringLiteral("leesmij.txt"), "tekst");
@@ -93,8 +94,8 @@ private slots:
         frmAchterkant venster(opties, map.pad);
         venster.Laden();
         // Alphabetical, letter case aside; what no reader understands is left out.
-        QCOMPARE(Labels(venster), Ingebouwd + QStringList({"a.jpg", "b.bmp", "Z.BMP"}));
-        QCOMPARE(venster.picPaneel->width(), 13 * 81 + 10);
+        QCOMPARE(Labels(venster), Ingebouwd + QStringList({"a.jpg", "b.bmp", "c.jpeg", "plaatje.png", "Z.BMP"}));
+        QCOMPARE(venster.picPaneel->width(), 15 * 81 + 10);
         QCOMPARE(venster.hsbAchterkant->maximum(), venster.picPaneel->width() - venster.Zichtbreedte());
         QCOMPARE(venster.hsbAchterkant->pageStep(), venster.Zichtbreedte());
         QCOMPARE(venster.hsbAchterkant->singleStep(), 20);
@@ -185,18 +186,18 @@ private slots:
         QCOMPARE(venster.GekozenAchterkant(), 0);
         // Wherever the focus is, the arrows move the frame.
         venster.cmdOk->setFocus();
-        for (int i = 0; i < 15; ++i)
+        for (int i = 0; i < 17; ++i)
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &venster, Qt::Key_Right);
-        const int laatsteInBeeld = frmAchterkant::Links(12) + 71 + 8 - venster.Zichtbreedte();
-        QCOMPARE(venster.GekozenAchterkant(), 12);
+        const int laatsteInBeeld = frmAchterkant::Links(14) + 71 + 8 - venster.Zichtbreedte();
+        QCOMPARE(venster.GekozenAchterkant(), 14);
         QCOMPARE(venster.hsbAchterkant->value(), laatsteInBeeld);
         // At the last back the arrow only scrolls it back into view.
         venster.hsbAchterkant->setValue(0);
         QTest::keyClick(&venster, Qt::Key_Right);
-        QCOMPARE(venster.GekozenAchterkant(), 12);
+        QCOMPARE(venster.GekozenAchterkant(), 14);
         QCOMPARE(venster.hsbAchterkant->value(), laatsteInBeeld);
         QTest::keyClick(&venster, Qt::Key_Left);
-        QCOMPARE(venster.GekozenAchterkant(), 11);
+        QCOMPARE(venster.GekozenAchterkant(), 13);
     }
 
     void kiezenEnBevestigen_data()
@@ -205,6 +206,7 @@ private slots:
         QTest::addColumn<QString>("opgeslagen");
         QTest::newRow("ingebouwd 207") << 7 << "7";
         QTest::newRow("eigen plaatje") << 11 << "b.bmp";
+        QTest::newRow("png") << 13 << "plaatje.png";
     }
 
     void kiezenEnBevestigen()
@@ -258,7 +260,7 @@ private slots:
         // where the player left it.
         map.Plaatje(QStringLiteral("nieuw.bmp"), "BMP", Qt::green);
         venster.show();
-        QCOMPARE(venster.Aantal(), 13);
+        QCOMPARE(venster.Aantal(), 15);
         QCOMPARE(venster.GekozenAchterkant(), 4);
         QCOMPARE(Omlijsting(venster, 4), FelGroen & 0xffffff);
     }
@@ -277,7 +279,7 @@ private slots:
         venster.cmdExtra->click();
         QCOMPARE(boxen, (QStringList{"Kaartachterkanten",
                                      "Je kunt je eigen kaartachterkanten toevoegen. Teken een kaart van formaat 71x96 "
-                                     "met Paint en sla deze op in de map "
+                                     "met een tekenprogramma en sla deze op in de map "
                                          + QDir::toNativeSeparators(QDir(map.pad).absolutePath()) + "."}));
         QCOMPARE(venster.cmdExtra->toolTip(), QStringLiteral("Klik hier voor extra informatie"));
     }

@@ -66,6 +66,8 @@ private slots:
     void kapotteAchterkantEenKeerGelezen();
     void achterkantVanDeKeuze_data();
     void achterkantVanDeKeuze();
+    void achterkantBestandOngeachtHoofdletters_data();
+    void achterkantBestandOngeachtHoofdletters();
     void gedeeldIsEen();
 };
 
@@ -401,6 +403,41 @@ void PlaatjesTest::achterkantVanDeKeuze()
     Plaatjes plaatjes;
     for (qreal ratio : {1.0, 2.0})
         QCOMPARE(plaatjes.Achterkant(keuze, map.path(), {}, ratio).toImage(), Beeld(plaatjes, nummer, {}, ratio));
+}
+
+void PlaatjesTest::achterkantBestandOngeachtHoofdletters_data()
+{
+    QTest::addColumn<QStringList>("bestanden");
+    QTest::addColumn<QString>("keuze");
+    QTest::addColumn<QString>("gevonden"); // empty: none, so back 200
+    QTest::newRow("zelfde naam") << QStringList{"foto.jpg"} << "foto.jpg" << "foto.jpg";
+    QTest::newRow("andere letters") << QStringList{"foto.jpg"} << "FOTO.JPG" << "foto.jpg";
+    QTest::newRow("precies gelijk gaat voor") << QStringList{"Foto.jpg", "foto.jpg"} << "foto.jpg" << "foto.jpg";
+    QTest::newRow("tussen andere") << QStringList{"a.png", "Foto.jpg", "z.png"} << "FOTO.JPG" << "Foto.jpg";
+    QTest::newRow("geen") << QStringList{"foto.jpg"} << "fotoo.jpg" << "";
+    QTest::newRow("map in de naam") << QStringList{"foto.jpg"} << "../FOTO.JPG" << "";
+}
+
+void PlaatjesTest::achterkantBestandOngeachtHoofdletters()
+{
+    QFETCH(QStringList, bestanden);
+    QFETCH(QString, keuze);
+    QFETCH(QString, gevonden);
+    QTemporaryDir map;
+    QImage bron(71, 96, QImage::Format_RGB32);
+    for (const QString& naam : bestanden) {
+        bron.fill(naam == gevonden ? Qt::red : Qt::blue);
+        QVERIFY(bron.save(map.filePath(naam), "PNG"));
+    }
+    QCOMPARE(QFileInfo(Plaatjes::AchterkantBestand(map.path(), keuze)).fileName(), gevonden);
+
+    // The table shows the very file found.
+    Plaatjes plaatjes;
+    const QImage beeld = plaatjes.Achterkant(keuze, map.path()).toImage();
+    if (gevonden.isEmpty())
+        QCOMPARE(beeld, Beeld(plaatjes, StandaardAchterkant));
+    else
+        QVERIFY(Lijkt(beeld.pixelColor(35, 48), QColor(255, 0, 0)));
 }
 
 void PlaatjesTest::gedeeldIsEen()
