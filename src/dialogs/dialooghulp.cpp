@@ -13,8 +13,8 @@ namespace wippel {
 Meldingen Meldingen::Standaard()
 {
     Meldingen m;
-    m.vraagJaNee = [](QWidget* ouder, const QString& titel, const QString& tekst) {
-        return VraagJaNee(ouder, titel, tekst, QMessageBox::Question);
+    m.vraagWissen = [](QWidget* ouder, const QString& titel, const QString& tekst) {
+        return VraagJaNee(ouder, titel, tekst, QMessageBox::Question, Standaardknop::Nee);
     };
     m.toon = [](QWidget* ouder, const QString& titel, const QString& tekst, QMessageBox::Icon icoon) {
         QMessageBox box(icoon, titel, tekst, QMessageBox::Ok, ouder);

@@ -26,8 +26,9 @@ inline QRect Twips(int x, int y, int breedte, int hoogte)
 
 // The boxes a dialog opens. Tests put their own answers in.
 struct Meldingen {
-    // A Yes/No question with a question icon; true for "Ja".
-    std::function<bool(QWidget* ouder, const QString& titel, const QString& tekst)> vraagJaNee;
+    // A Yes/No question with a question icon whose "Ja" deletes something,
+    // so "Nee" is the default; true for "Ja".
+    std::function<bool(QWidget* ouder, const QString& titel, const QString& tekst)> vraagWissen;
     // A box with only "OK".
     std::function<void(QWidget* ouder, const QString& titel, const QString& tekst, QMessageBox::Icon icoon)> toon;
 

@@ -148,8 +148,8 @@ void frmStatistiek::ToonConclusies()
 
 void frmStatistiek::Wissen()
 {
-    if (!meldingen_.vraagJaNee(this, QStringLiteral("Statistiek"),
-                               QStringLiteral("Weet je zeker dat je alle statistiekgegevens wilt verwijderen?")))
+    if (!meldingen_.vraagWissen(this, QStringLiteral("Statistiek"),
+                                QStringLiteral("Weet je zeker dat je alle statistiekgegevens wilt verwijderen?")))
         return;
     const Tijdstip nu = klok_();
     WisStatistiek(statistiek_, nu.datum);

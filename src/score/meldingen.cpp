@@ -4,12 +4,13 @@
 
 namespace wippel {
 
-bool VraagJaNee(QWidget* ouder, const QString& titel, const QString& tekst, QMessageBox::Icon icoon)
+bool VraagJaNee(QWidget* ouder, const QString& titel, const QString& tekst, QMessageBox::Icon icoon,
+                Standaardknop standaard)
 {
     QMessageBox box(icoon, titel, tekst, QMessageBox::Yes | QMessageBox::No, ouder);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&Nee"));
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(standaard == Standaardknop::Ja ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

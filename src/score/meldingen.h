@@ -7,9 +7,12 @@
 
 namespace wippel {
 
-// A Yes/No question with "Ja" as the default; true for "Ja".
+// Which button Enter presses: "Nee" where "Ja" deletes something.
+enum class Standaardknop { Ja, Nee };
+
+// A Yes/No question with the buttons "&Ja" and "&Nee"; true for "Ja".
 bool VraagJaNee(QWidget* ouder, const QString& titel, const QString& tekst,
-                QMessageBox::Icon icoon = QMessageBox::Question);
+                QMessageBox::Icon icoon = QMessageBox::Question, Standaardknop standaard = Standaardknop::Ja);
 void Waarschuw(QWidget* ouder, const QString& titel, const QString& tekst);
 
 } // namespace wippel

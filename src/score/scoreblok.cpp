@@ -174,7 +174,8 @@ bool MenuHighscoreWissen(QWidget* ouder, HiScoreLijst& lijst, const std::string&
                          const Datum& vandaag)
 {
     if (!VraagJaNee(ouder, QStringLiteral("Highscore wissen"),
-                    QStringLiteral("Weet je zeker dat je de highscore wilt wissen?")))
+                    QStringLiteral("Weet je zeker dat je de highscore wilt wissen?"), QMessageBox::Question,
+                    Standaardknop::Nee))
         return false;
     const bool gewist = lijst.HighscoreWissen(pad, vandaag);
     blok.ToonHiScore();

@@ -6,6 +6,7 @@
 #include "controls/twips.h"
 #include "core/spel.h"
 #include "score/hiscore.h"
+#include "score/meldingen.h"
 #include "score/podium.h"
 #include "score/scoreblok.h"
 #include "hostess/vlinda.h"
@@ -269,10 +270,7 @@ std::optional<std::string> frmMain::VraagTekst(const std::string& vraag, const s
 
 bool frmMain::VraagJaNee(const std::string& vraag, const std::string& titel)
 {
-    QMessageBox venster(QMessageBox::Question, Q(titel), Q(vraag), QMessageBox::Yes | QMessageBox::No, this);
-    venster.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
-    venster.button(QMessageBox::No)->setText(QStringLiteral("Nee"));
-    return venster.exec() == QMessageBox::Yes;
+    return wippel::VraagJaNee(this, Q(titel), Q(vraag));
 }
 
 void frmMain::Melding(const std::string& tekst, const std::string& titel, MeldingSoort soort)

@@ -3,6 +3,7 @@
 #include "dialogs/frmstatistiek.h"
 #include "dialogs/statistiekcijfers.h"
 #include "schermafdruk.h"
+#include "score/modaal.h"
 #include "score/hiscore.h"
 #include "storage/ini.h"
 #include "storage/ini_opslag.h"
@@ -58,7 +59,7 @@ struct Opstelling {
     std::unique_ptr<frmStatistiek> Venster()
     {
         Meldingen m;
-        m.vraagJaNee = [this](QWidget*, const QString& titel, const QString& tekst) {
+        m.vraagWissen = [this](QWidget*, const QString& titel, const QString& tekst) {
             vragen.push_back({titel, tekst, QMessageBox::Question});
             return antwoord;
         };
@@ -198,6 +199,34 @@ private slots:
         QCOMPARE(o.statistiek.Gemiddelde, voor.Gemiddelde);
         QVERIFY(!QFile::exists(o.map.filePath("wippel.ini")));
         QCOMPARE(Tekst(*venster, "Gemiddelde:"), QStringLiteral("119"));
+    }
+
+    // The real question: Enter answers "Nee", and the figures stay.
+    void wissenEnterIsNee()
+    {
+        Opstelling o;
+        const Statistiek voor = o.statistiek;
+        frmStatistiek venster(o.statistiek, o.opslag, o.sessieStart, nullptr, Meldingen::Standaard(),
+                              [&o] { return o.nu; });
+        QStringList knoppen;
+        QString standaard;
+        {
+            test::Beantwoorder enter([&](QWidget* w) {
+                if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                    for (QAbstractButton* knop : box->buttons())
+                        knoppen << knop->text();
+                    if (box->defaultButton())
+                        standaard = box->defaultButton()->text();
+                }
+                QTest::keyClick(w, Qt::Key_Return);
+            });
+            venster.cmdWissen->click();
+        }
+        knoppen.sort();
+        QCOMPARE(knoppen, (QStringList{"&Ja", "&Nee"}));
+        QCOMPARE(standaard, QStringLiteral("&Nee"));
+        QCOMPARE(o.statistiek.SpellenVoltooid, voor.SpellenVoltooid);
+        QVERIFY(!QFile::exists(o.map.filePath("wippel.ini")));
     }
 
     void wissenJa()

@@ -206,10 +206,17 @@ private slots:
         partij.blok.ToonScore();
 
         Box box;
+        QString standaard;
         {
-            Beantwoorder nee([&box](QWidget* w) { box = KlikOpBox(w, QMessageBox::No); });
+            Beantwoorder nee([&box, &standaard](QWidget* w) {
+                if (auto* vraag = qobject_cast<QMessageBox*>(w); vraag && vraag->defaultButton())
+                    standaard = vraag->defaultButton()->text();
+                box = KlikOpBox(w, QMessageBox::No);
+            });
             QVERIFY(!MenuHighscoreWissen(nullptr, partij.score, pad, partij.blok, Vandaag));
         }
+        // "Ja" deletes the list, so Enter means "Nee".
+        QCOMPARE(standaard, QString("&Nee"));
         QCOMPARE(box.titel, QString("Highscore wissen"));
         QCOMPARE(box.tekst, QString("Weet je zeker dat je de highscore wilt wissen?"));
         QCOMPARE(box.icoon, QMessageBox::Question);
