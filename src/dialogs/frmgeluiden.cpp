@@ -1,5 +1,7 @@
 #include "frmgeluiden.h"
 
+#include "storage/paden.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -18,9 +20,8 @@ QString Tekst(const std::string& s)
     return QString::fromStdString(s);
 }
 
-QString KiesMetBureaublad(QWidget* ouder, const QString& gebeurtenis, const QString& huidig)
+QString KiesMetBureaublad(QWidget* ouder, const QString& gebeurtenis, const QString& begin)
 {
-    const QString begin = huidig.isEmpty() ? QString() : QFileInfo(huidig).absolutePath();
     // libcanberra plays WAV and Ogg Vorbis.
     return QFileDialog::getOpenFileName(ouder, QStringLiteral("Geluid voor \"%1\"").arg(gebeurtenis), begin,
                                         QStringLiteral("Geluiden (*.wav *.ogg *.oga);;Alle bestanden (*)"));
@@ -28,12 +29,12 @@ QString KiesMetBureaublad(QWidget* ouder, const QString& gebeurtenis, const QStr
 
 } // namespace
 
-frmGeluiden::frmGeluiden(Register& schema, GeluidSpeler& speler, QWidget* parent)
-    : QDialog(parent), schema_(schema), speler_(speler)
+frmGeluiden::frmGeluiden(Register& schema, GeluidSpeler& speler, QString eigenMap, QWidget* parent)
+    : QDialog(parent), schema_(schema), speler_(speler), eigenMap_(std::move(eigenMap))
 {
     setWindowTitle(QStringLiteral("Geluiden"));
-    kiezer_ = [this](const QString& gebeurtenis, const QString& huidig) {
-        return KiesMetBureaublad(this, gebeurtenis, huidig);
+    kiezer_ = [this](const QString& gebeurtenis, const QString& begin) {
+        return KiesMetBureaublad(this, gebeurtenis, begin);
     };
 
     auto* uitleg = new QLabel(QStringLiteral("Kies bij elke gebeurtenis het geluid dat Wippel laat horen. "
@@ -52,21 +53,25 @@ frmGeluiden::frmGeluiden(Register& schema, GeluidSpeler& speler, QWidget* parent
         naam->setBuddy(txtPad_[i]);
         cmdKies_[i] = new QPushButton(QStringLiteral("Kiezen..."));
         cmdWis_[i] = new QPushButton(QStringLiteral("Wissen"));
+        cmdStandaard_[i] = new QPushButton(QStringLiteral("Standaard"));
         cmdTest_[i] = new QPushButton(QStringLiteral("Test"));
         cmdKies_[i]->setToolTip(QStringLiteral("Een ander geluid kiezen voor \"%1\"").arg(gebeurtenis));
         cmdWis_[i]->setToolTip(QStringLiteral("Geen geluid bij \"%1\"").arg(gebeurtenis));
+        cmdStandaard_[i]->setToolTip(QStringLiteral("Het eigen geluid van Wippel bij \"%1\"").arg(gebeurtenis));
         cmdTest_[i]->setToolTip(QStringLiteral("Het geluid van \"%1\" laten horen").arg(gebeurtenis));
-        for (QPushButton* knop : {cmdKies_[i], cmdWis_[i], cmdTest_[i]})
+        for (QPushButton* knop : {cmdKies_[i], cmdWis_[i], cmdStandaard_[i], cmdTest_[i]})
             knop->setAutoDefault(false);
         connect(cmdKies_[i], &QPushButton::clicked, this, [this, i] { Kies(i); });
         connect(cmdWis_[i], &QPushButton::clicked, this, [this, i] { Wis(i); });
+        connect(cmdStandaard_[i], &QPushButton::clicked, this, [this, i] { Zet(i, EigenGeluid(i)); });
         connect(cmdTest_[i], &QPushButton::clicked, this, [this, i] { Test(i); });
 
         rooster->addWidget(naam, i, 0);
         rooster->addWidget(txtPad_[i], i, 1);
         rooster->addWidget(cmdKies_[i], i, 2);
         rooster->addWidget(cmdWis_[i], i, 3);
-        rooster->addWidget(cmdTest_[i], i, 4);
+        rooster->addWidget(cmdStandaard_[i], i, 4);
+        rooster->addWidget(cmdTest_[i], i, 5);
         Toon(i);
     }
 
@@ -85,7 +90,12 @@ frmGeluiden::frmGeluiden(Register& schema, GeluidSpeler& speler, QWidget* parent
 
 void frmGeluiden::Kies(int i)
 {
-    const QString gekozen = kiezer_(Tekst(GeluidGebeurtenissen[i]), txtPad_[i]->text());
+    // Our own sounds are where a player looks for another one first.
+    const QString huidig = txtPad_[i]->text();
+    const QString begin = !eigenMap_.isEmpty()  ? eigenMap_
+                          : !huidig.isEmpty() ? QFileInfo(huidig).absolutePath()
+                                              : QString();
+    const QString gekozen = kiezer_(Tekst(GeluidGebeurtenissen[i]), begin);
     if (!gekozen.isEmpty())
         Zet(i, gekozen);
 }
@@ -94,6 +104,13 @@ void frmGeluiden::Wis(int i)
 {
     // An empty entry, not a removed one: the player chose silence.
     Zet(i, QString());
+}
+
+QString frmGeluiden::EigenGeluid(int i) const
+{
+    if (eigenMap_.isEmpty())
+        return {};
+    return Tekst(PadPlusBestand(eigenMap_.toStdString(), EigenGeluidBestand(GeluidGebeurtenissen[i])));
 }
 
 void frmGeluiden::Test(int i)
@@ -121,6 +138,7 @@ void frmGeluiden::Toon(int i)
     txtPad_[i]->setCursorPosition(static_cast<int>(pad.size()));
     txtPad_[i]->setToolTip(pad);
     cmdWis_[i]->setEnabled(!pad.isEmpty());
+    cmdStandaard_[i]->setEnabled(!EigenGeluid(i).isEmpty() && pad != EigenGeluid(i));
     cmdTest_[i]->setEnabled(!pad.isEmpty());
 }
 

@@ -43,6 +43,12 @@ void CanberraSpeler::Speel(const std::string& pad)
     ca_proplist_destroy(eigenschappen);
 }
 
+bool CanberraSpeler::Speelt()
+{
+    int speelt = 0;
+    return context_ && ca_context_playing(context_, OnsGeluid, &speelt) == CA_SUCCESS && speelt != 0;
+}
+
 void CanberraSpeler::Stop()
 {
     if (context_)

@@ -21,6 +21,7 @@ public:
 
     void Speel(const std::string& pad) override;
     void Stop() override;
+    bool Speelt() override;
 
 private:
     ca_context* context_ = nullptr;

@@ -50,6 +50,8 @@ public:
     virtual void Speel(const std::string& pad) = 0;
     // Ends the sound still playing, if any.
     virtual void Stop() = 0;
+    // Whether a sound is still being heard.
+    virtual bool Speelt() { return false; }
 };
 
 // For tests and for machines without a sound library.

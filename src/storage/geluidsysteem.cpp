@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include <filesystem>
+#include <thread>
 
 namespace wippel {
 
@@ -91,13 +92,20 @@ Geluidsysteem::Geluidsysteem(const Opties& opties)
 
 Geluidsysteem::Geluidsysteem(const Opties& opties, std::unique_ptr<Register> schema,
                              std::unique_ptr<GeluidSpeler> speler, const std::string& eigenGeluidenMap)
-    : schema_(std::move(schema)), speler_(std::move(speler)), geluiden_(opties, *schema_, *speler_)
+    : eigenGeluidenMap_(eigenGeluidenMap), schema_(std::move(schema)), speler_(std::move(speler)),
+      geluiden_(opties, *schema_, *speler_)
 {
     // Without our sounds (a program run from elsewhere, a test) the scheme
     // stays unfilled, or it would point at files that are not there and
     // never be filled again.
     if (!eigenGeluidenMap.empty())
         VulEigenGeluiden(*schema_, eigenGeluidenMap);
+}
+
+void Geluidsysteem::WachtOpGeluid(std::chrono::steady_clock::time_point uiterlijk)
+{
+    while (speler_->Speelt() && std::chrono::steady_clock::now() < uiterlijk)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 } // namespace wippel

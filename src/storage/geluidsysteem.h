@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 class QSettings;
@@ -52,12 +53,17 @@ public:
 
     // Nothing while sound is off; otherwise the event's file, at once.
     void SpeelGeluid(const std::string& gebeurtenis) { geluiden_.SpeelGeluid(gebeurtenis); }
+    // Lets the sound still playing finish, but not past `uiterlijk`.
+    void WachtOpGeluid(std::chrono::steady_clock::time_point uiterlijk);
 
     // For the window in which the player chooses the sounds.
     Register& Schema() { return *schema_; }
     GeluidSpeler& Speler() { return *speler_; }
+    // Where our own sounds lie; empty without them.
+    const std::string& EigenGeluidenMap() const { return eigenGeluidenMap_; }
 
 private:
+    std::string eigenGeluidenMap_;
     std::unique_ptr<Register> schema_;
     std::unique_ptr<GeluidSpeler> speler_;
     Geluiden geluiden_;

@@ -56,7 +56,8 @@ void frmMain::MenuGeluiden()
 {
     if (!geluid_)
         return;
-    frmGeluiden venster(geluid_->Schema(), geluid_->Speler(), this);
+    frmGeluiden venster(geluid_->Schema(), geluid_->Speler(), QString::fromStdString(geluid_->EigenGeluidenMap()),
+                        this);
     venster.exec();
 }
 

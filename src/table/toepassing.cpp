@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace wippel {
@@ -18,6 +19,9 @@ namespace {
 
 // A screen wider than this many twips keeps the window at its own size.
 constexpr int BreedScherm = 9600;
+
+// The closing sound may hold up the end of the process this long at most.
+constexpr std::chrono::milliseconds LangsteSluitgeluid{1500};
 
 } // namespace
 
@@ -107,9 +111,14 @@ void Toepassing::Main(int schermBreedte)
 void Toepassing::Einde()
 {
     venster_->SpeelGeluid("Programma sluiten");
+    const auto geluidUit = std::chrono::steady_clock::now() + LangsteSluitgeluid;
     spel_->TelSessieduur(sessieStart_, Tijdstip::Nu());
     opslag_->BewaarInstellingen();
     spel_->Stop();
+    // The player sees the game gone while its closing sound dies away.
+    venster_->hide();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    geluid_->WachtOpGeluid(geluidUit);
     if (stop_)
         stop_();
 }

@@ -94,14 +94,15 @@ private slots:
         frmGeluiden venster(schema, speler);
         QStringList gevraagd;
         QString antwoord = "/nieuw/Zucht Lang.ogg";
-        venster.ZetKiezer([&](const QString& gebeurtenis, const QString& huidig) {
-            gevraagd << gebeurtenis + "|" + huidig;
+        venster.ZetKiezer([&](const QString& gebeurtenis, const QString& begin) {
+            gevraagd << gebeurtenis + "|" + begin;
             return antwoord;
         });
 
+        // Without our own sounds the file window starts at the current file.
         const int i = Rij("Slag te weinig");
         QTest::mouseClick(venster.KiesKnop(i), Qt::LeftButton);
-        QCOMPARE(gevraagd, QStringList{"Slag te weinig|/oud/zucht.wav"});
+        QCOMPARE(gevraagd, QStringList{"Slag te weinig|/oud"});
         QCOMPARE(Waarde(schema, "Slag te weinig"), std::string("/nieuw/Zucht Lang.ogg"));
         QCOMPARE(schema.bewaard, 1);
         QCOMPARE(venster.Pad(i)->text(), QString("/nieuw/Zucht Lang.ogg"));
@@ -123,6 +124,40 @@ private slots:
         QVERIFY(venster.TestKnop(j)->isEnabled());
         QVERIFY(venster.WisKnop(j)->isEnabled());
         QVERIFY(speler.log.empty());
+    }
+
+    // "Standaard" gives a row our own sound back, and the file window starts
+    // in the folder of our sounds.
+    void geluid_vensterStandaard()
+    {
+        TelRegister schema;
+        QVERIFY(VulEigenGeluiden(schema, "/spel/geluiden"));
+        OpnameSpeler speler;
+        frmGeluiden venster(schema, speler, QStringLiteral("/spel/geluiden"));
+        QStringList begin;
+        venster.ZetKiezer([&](const QString&, const QString& map) {
+            begin << map;
+            return QString();
+        });
+
+        const int i = Rij("Goed voorspeld");
+        QCOMPARE(venster.StandaardKnop(i)->text(), QString("Standaard"));
+        QVERIFY(!venster.StandaardKnop(i)->isEnabled());
+        QTest::mouseClick(venster.WisKnop(i), Qt::LeftButton);
+        QCOMPARE(Waarde(schema, "Goed voorspeld"), std::string());
+        QVERIFY(venster.StandaardKnop(i)->isEnabled());
+        QTest::mouseClick(venster.KiesKnop(i), Qt::LeftButton);
+        QCOMPARE(begin, QStringList{"/spel/geluiden"});
+
+        QTest::mouseClick(venster.StandaardKnop(i), Qt::LeftButton);
+        QCOMPARE(Waarde(schema, "Goed voorspeld"), std::string("/spel/geluiden/goed-voorspeld.wav"));
+        QCOMPARE(venster.Pad(i)->text(), QString("/spel/geluiden/goed-voorspeld.wav"));
+        QVERIFY(!venster.StandaardKnop(i)->isEnabled());
+        QVERIFY(venster.TestKnop(i)->isEnabled());
+
+        // A game without sounds of its own has nothing to go back to.
+        frmGeluiden zonder(schema, speler);
+        QVERIFY(!zonder.StandaardKnop(i)->isEnabled());
     }
 
     void geluid_vensterWistEnTest()

@@ -290,6 +290,36 @@ private slots:
         QCOMPARE(ZoekEigenGeluidenMap(Std(d.filePath("leeg"))), std::string());
     }
 
+    // The closing sound is waited for until it ends, but never past the
+    // moment given.
+    void geluid_wachtOpGeluid()
+    {
+        struct Klinkt : StilleSpeler {
+            int nogKeren = 0; // how often Speelt() still answers yes
+            int gevraagd = 0;
+            bool Speelt() override
+            {
+                ++gevraagd;
+                return nogKeren-- > 0;
+            }
+        };
+        Opties opties;
+        QTemporaryDir map;
+        auto speler = std::make_unique<Klinkt>();
+        Klinkt& klinkt = *speler;
+        Geluidsysteem systeem(opties, std::make_unique<InstellingenRegister>(map.filePath("g.ini")), std::move(speler),
+                              "");
+        klinkt.nogKeren = 3;
+        systeem.WachtOpGeluid(std::chrono::steady_clock::now() + std::chrono::hours(1));
+        QCOMPARE(klinkt.gevraagd, 4);
+
+        // A sound that never ends holds nothing up once the moment has passed.
+        klinkt.nogKeren = 1000000;
+        klinkt.gevraagd = 0;
+        systeem.WachtOpGeluid(std::chrono::steady_clock::now() - std::chrono::milliseconds(1));
+        QCOMPARE(klinkt.gevraagd, 1);
+    }
+
     void geluid_spelerVanHetBureaublad()
     {
         // Whatever the machine has, there is a player, and a file it cannot
