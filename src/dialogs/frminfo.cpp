@@ -129,15 +129,31 @@ QString VersieRegel(int major, int minor, int revisie, const QDate& datum)
                  .arg(datum.year(), 4, 10, QLatin1Char('0'));
 }
 
-frmInfo::frmInfo(QWidget* ouder, Meldingen meldingen, Openen openen, QString programma)
+InfoAdressen InfoAdressen::VanDezeUitgave()
+{
+    return {QString::fromUtf8(AuteurEmail), QString::fromUtf8(AuteurWebpagina),
+            QString::fromUtf8(InstallatieprogrammaPagina)};
+}
+
+void MeldNietGeopend(const Meldingen& meldingen, QWidget* ouder, const QString& adres)
+{
+    meldingen.toon(ouder, QStringLiteral("Fout"),
+                   QStringLiteral("Kan ") + adres
+                       + QStringLiteral(" niet openen. Er is op deze computer geen programma ingesteld dat dit "
+                                        "adres kan openen."),
+                   QMessageBox::Warning);
+}
+
+frmInfo::frmInfo(QWidget* ouder, Meldingen meldingen, Openen openen, QString programma, InfoAdressen adressen)
     : QDialog(ouder), meldingen_(std::move(meldingen)), openen_(std::move(openen)), programmadatum_(NulDatum)
 {
     if (!openen_)
-        openen_ = [](const QUrl& doel) { QDesktopServices::openUrl(doel); };
+        openen_ = [](const QUrl& doel) { return QDesktopServices::openUrl(doel); };
     if (programma.isEmpty())
         programma = QCoreApplication::applicationFilePath();
 
     const QString titel = QString::fromUtf8(ApplicatieTitel);
+    // The height follows from the lines the window gets.
     MaakVastVenster(*this, QStringLiteral("Over ") + titel, 5055, 4935 + DerdeRegel + LicentieRegel);
 
     const QFileInfo bestand(programma);
@@ -160,9 +176,8 @@ frmInfo::frmInfo(QWidget* ouder, Meldingen meldingen, Openen openen, QString pro
                                                programmadatum_),
                              840);
 
-    const QString email = QString::fromUtf8(AuteurEmail);
-    const QString webpagina = QString::fromUtf8(AuteurWebpagina);
-    const QString installatie = QString::fromUtf8(InstallatieprogrammaPagina);
+    const QString& email = adressen.email;
+    const QString& webpagina = adressen.webpagina;
     QLabel* beschrijving = Gecentreerd(
         this,
         QString::fromUtf8(AuteurCredit)
@@ -175,33 +190,48 @@ frmInfo::frmInfo(QWidget* ouder, Meldingen meldingen, Openen openen, QString pro
     zwart.setColor(QPalette::WindowText, Qt::black);
     beschrijving->setPalette(zwart);
 
+    // From here down each line stands as far below the previous one as in
+    // the full window; a line without its address leaves no gap.
+    int top = 1560 + DerdeRegel;
     lblEmail = Koppeling(email, QStringLiteral("mailto:") + email + QStringLiteral("?SUBJECT=") + titel,
-                         Twips(1320, 1560 + DerdeRegel, 2415, 255));
+                         Twips(1320, top, 2415, 255));
+    if (!email.isEmpty())
+        top += 360;
     Gecentreerd(this, webpagina.isEmpty() ? QString() : QStringLiteral("Kijk op Internet voor de nieuwste versie:"),
-                1920 + DerdeRegel);
-    lblHomepage = Koppeling(webpagina, webpagina, Twips(1320, 2160 + DerdeRegel, 2415, 255));
+                top);
+    lblHomepage = Koppeling(webpagina, webpagina, Twips(1320, top + 240, 2415, 255));
+    if (!webpagina.isEmpty())
+        top += 705;
 
     auto* lijn = new QFrame(this);
     lijn->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    lijn->setGeometry(0, TwipsNaarPixels(2625 + DerdeRegel) - 1, width(), 3);
+    lijn->setGeometry(0, TwipsNaarPixels(top) - 1, width(), 3);
+    top += 255;
 
+    const QString& installatie = adressen.installatieprogramma;
     auto* label1 = new QLabel(QStringLiteral("Het installatieprogramma is gemaakt met"), this);
     label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label1->setGeometry(Twips(240, 2880 + DerdeRegel, 3135, 255));
+    label1->setGeometry(Twips(240, top, 3135, 255));
     label1->setVisible(!installatie.isEmpty());
     lblInnoSetup = Koppeling(installatie.isEmpty() ? QString() : QStringLiteral("InnoSetup"), installatie,
-                             Twips(3480, 2880 + DerdeRegel, 855, 255));
+                             Twips(3480, top, 855, 255));
     lblInnoSetup->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (!installatie.isEmpty())
+        top += 240;
 
-    Gecentreerd(this, QString::fromUtf8(KaartachterkantCredit), 3120 + DerdeRegel, 480);
-    Gecentreerd(this, QString::fromUtf8(GeluidenCredit), 3600 + DerdeRegel, 480);
-    auto* registratie = new QLabel(QStringLiteral("Dit programma is gratis."), this);
-    registratie->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    registratie->setGeometry(Twips(1560, 4080 + DerdeRegel, 1935, 255));
-    lblLicentie = Gecentreerd(this, QString::fromUtf8(Licentie), 4080 + DerdeRegel + LicentieRegel);
+    Gecentreerd(this, QString::fromUtf8(KaartachterkantCredit), top, 480);
+    top += 480;
+    Gecentreerd(this, QString::fromUtf8(GeluidenCredit), top, 480);
+    top += 480;
+    lblRegistratie = new QLabel(QStringLiteral("Dit programma is gratis."), this);
+    lblRegistratie->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblRegistratie->setGeometry(Twips(1560, top, 1935, 255));
+    lblLicentie = Gecentreerd(this, QString::fromUtf8(Licentie), top + LicentieRegel);
+    top += 360 + LicentieRegel;
 
     cmdOK = new QPushButton(QStringLiteral("Oké."), this);
-    cmdOK->setGeometry(Twips(1860, 4440 + DerdeRegel + LicentieRegel, 1335, 375));
+    cmdOK->setGeometry(Twips(1860, top, 1335, 375));
+    setFixedSize(TwipsNaarPixels(5055), TwipsNaarPixels(top + 495));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -210,10 +240,12 @@ QLabel* frmInfo::Koppeling(const QString& tekst, const QString& doel, const QRec
 {
     auto* label = new KoppelingLabel(
         tekst,
-        [this, doel] {
+        [this, tekst, doel] {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            openen_(QUrl(doel));
+            const bool geopend = openen_(QUrl(doel));
             QApplication::restoreOverrideCursor();
+            if (!geopend)
+                MeldNietGeopend(meldingen_, this, tekst);
         },
         this);
     label->setGeometry(plaats);

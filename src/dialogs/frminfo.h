@@ -20,16 +20,29 @@ namespace wippel {
 // digits, the revision only when above 0, the date with a Dutch month name.
 QString VersieRegel(int major, int minor, int revisie, const QDate& datum);
 
+// The addresses the window links to; an empty one leaves its line out.
+struct InfoAdressen {
+    QString email;
+    QString webpagina;
+    QString installatieprogramma;
+
+    // The addresses this build was given.
+    static InfoAdressen VanDezeUitgave();
+};
+
+// The box that says the desktop could not open an address.
+void MeldNietGeopend(const Meldingen& meldingen, QWidget* ouder, const QString& adres);
+
 class frmInfo : public QDialog {
     Q_OBJECT
 
 public:
-    using Openen = std::function<void(const QUrl&)>;
+    // Hands a link to the desktop; false when nothing could open it.
+    using Openen = std::function<bool(const QUrl&)>;
 
-    // `openen` hands a link to the desktop; `programma` is the program file
-    // whose date the version line shows.
+    // `programma` is the program file whose date the version line shows.
     explicit frmInfo(QWidget* ouder = nullptr, Meldingen meldingen = Meldingen::Standaard(), Openen openen = {},
-                     QString programma = {});
+                     QString programma = {}, InfoAdressen adressen = InfoAdressen::VanDezeUitgave());
 
     // The date of the program file; 30 December 1899 when it is missing.
     QDate Programmadatum() const { return programmadatum_; }
@@ -39,6 +52,7 @@ public:
     QLabel* lblHomepage = nullptr;
     QLabel* lblInnoSetup = nullptr;
     QLabel* lblLicentie = nullptr;
+    QLabel* lblRegistratie = nullptr;
     QPushButton* cmdOK = nullptr;
 
 private:

@@ -8,12 +8,13 @@
 
 namespace wippel {
 
-void OpenBestand(const QString& document)
+bool OpenBestand(const QString& document)
 {
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const QUrl adres = QFileInfo::exists(document) ? QUrl::fromLocalFile(document) : QUrl(document);
-    QDesktopServices::openUrl(adres);
+    const bool geopend = QDesktopServices::openUrl(adres);
     QApplication::restoreOverrideCursor();
+    return geopend;
 }
 
 void StartBestand(const QString& pad, QWidget* ouder)

@@ -8,8 +8,8 @@ class QWidget;
 
 namespace wippel {
 
-// Opens an address or document; whether that worked is not reported.
-void OpenBestand(const QString& document);
+// Opens an address or document; false when the desktop has nothing to open it.
+bool OpenBestand(const QString& document);
 
 // Opens a file with its application, or says that it is missing.
 void StartBestand(const QString& pad, QWidget* ouder);

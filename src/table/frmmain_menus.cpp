@@ -7,6 +7,7 @@
 #include "bureaublad.h"
 #include "controls/ctlstatusbar.h"
 #include "core/spel.h"
+#include "dialogs/frminfo.h"
 #include "dialogs/uitgave.h"
 #include "helpbestanden.h"
 #include "hostess/vlindabeeld.h"
@@ -59,7 +60,13 @@ void frmMain::MaakMenus()
         if (spel_.MenuNieuwSpelBoerenbridge())
             RegelsGewijzigd();
     });
-    verbind(m.mnuSpelWebpagina, [] { OpenBestand(QString::fromLatin1(AuteurWebpagina)); });
+    // A build without a web page has nothing to go to.
+    m.mnuSpelWebpagina->setEnabled(!QString::fromUtf8(AuteurWebpagina).isEmpty());
+    verbind(m.mnuSpelWebpagina, [this] {
+        const QString adres = QString::fromUtf8(AuteurWebpagina);
+        if (!OpenBestand(adres))
+            MeldNietGeopend(Meldingen::Standaard(), this, adres);
+    });
     verbind(m.mnuVerwijderen, [this] { MenuVerwijderen(); });
     verbind(m.mnuAfsluiten, [this] { close(); });
 

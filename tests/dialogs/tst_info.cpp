@@ -18,6 +18,21 @@ QColor Kleur(const QLabel* label)
     return label->palette().color(QPalette::WindowText);
 }
 
+const InfoAdressen Volledig{QStringLiteral("maker@wippel.test"), QStringLiteral("https://wippel.test/"),
+                            QStringLiteral("https://installeren.test/")};
+
+// The texts of the window's visible labels, top to bottom.
+QStringList ZichtbareTeksten(const frmInfo& venster)
+{
+    QList<QLabel*> labels = venster.findChildren<QLabel*>();
+    std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+    QStringList teksten;
+    for (QLabel* label : labels)
+        if (label->isVisible() && !label->text().isEmpty())
+            teksten << label->text();
+    return teksten;
+}
+
 } // namespace
 
 class TstInfo : public QObject {
@@ -82,10 +97,9 @@ private slots:
         QTest::addColumn<QString>("welke");
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QUrl>("doel");
-        QTest::newRow("e-mail") << "email" << QString::fromUtf8(AuteurEmail)
-                                << QUrl(QStringLiteral("mailto:") + AuteurEmail + QStringLiteral("?SUBJECT=Wippel"));
-        QTest::newRow("webpagina") << "web" << QString::fromUtf8(AuteurWebpagina)
-                                   << QUrl(QString::fromUtf8(AuteurWebpagina));
+        QTest::newRow("e-mail") << "email" << Volledig.email
+                                << QUrl(QStringLiteral("mailto:maker@wippel.test?SUBJECT=Wippel"));
+        QTest::newRow("webpagina") << "web" << Volledig.webpagina << QUrl(Volledig.webpagina);
     }
 
     void koppelingen()
@@ -94,7 +108,13 @@ private slots:
         QFETCH(QString, tekst);
         QFETCH(QUrl, doel);
         QList<QUrl> geopend;
-        frmInfo venster(nullptr, Meldingen::Standaard(), [&](const QUrl& url) { geopend << url; });
+        frmInfo venster(
+            nullptr, Meldingen::Standaard(),
+            [&](const QUrl& url) {
+                geopend << url;
+                return true;
+            },
+            {}, Volledig);
         venster.show();
         QLabel* label = welke == "email" ? venster.lblEmail : venster.lblHomepage;
         QCOMPARE(label->text(), tekst);
@@ -114,12 +134,61 @@ private slots:
         QCOMPARE(Kleur(label), QColor(Qt::blue));
     }
 
+    // The desktop has nothing to open the address with: a box says so.
+    void nietGeopendWordtGemeld()
+    {
+        QStringList box;
+        Meldingen m;
+        m.toon = [&](QWidget*, const QString& titel, const QString& tekst, QMessageBox::Icon icoon) {
+            box << titel << tekst;
+            QCOMPARE(icoon, QMessageBox::Warning);
+        };
+        frmInfo venster(nullptr, m, [](const QUrl&) { return false; }, {}, Volledig);
+        venster.show();
+        QTest::mouseClick(venster.lblHomepage, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(box, (QStringList{"Fout", "Kan https://wippel.test/ niet openen. Er is op deze computer geen "
+                                           "programma ingesteld dat dit adres kan openen."}));
+    }
+
+    // Each line without its address goes, and what stands below moves up by
+    // its band, so no empty band is left.
+    void lijnZonderAdresValtWeg_data()
+    {
+        QTest::addColumn<bool>("email");
+        QTest::addColumn<bool>("web");
+        QTest::addColumn<bool>("installatie");
+        QTest::newRow("alles") << true << true << true;
+        QTest::newRow("geen installatieprogramma") << true << true << false;
+        QTest::newRow("geen e-mail") << false << true << false;
+        QTest::newRow("niets") << false << false << false;
+    }
+
     void lijnZonderAdresValtWeg()
     {
-        frmInfo venster;
+        QFETCH(bool, email);
+        QFETCH(bool, web);
+        QFETCH(bool, installatie);
+        InfoAdressen adressen = Volledig;
+        if (!email)
+            adressen.email.clear();
+        if (!web)
+            adressen.webpagina.clear();
+        if (!installatie)
+            adressen.installatieprogramma.clear();
+        frmInfo vol(nullptr, Meldingen::Standaard(), {}, {}, Volledig);
+        frmInfo venster(nullptr, Meldingen::Standaard(), {}, {}, adressen);
         venster.show();
-        QCOMPARE(venster.lblInnoSetup->isVisible(), !QString::fromUtf8(InstallatieprogrammaPagina).isEmpty());
-        QCOMPARE(venster.lblEmail->isVisible(), !QString::fromUtf8(AuteurEmail).isEmpty());
+        QCOMPARE(venster.lblEmail->isVisible(), email);
+        QCOMPARE(venster.lblHomepage->isVisible(), web);
+        QCOMPARE(venster.lblInnoSetup->isVisible(), installatie);
+        QCOMPARE(ZichtbareTeksten(venster).contains(QStringLiteral("Kijk op Internet voor de nieuwste versie:")), web);
+        QCOMPARE(ZichtbareTeksten(venster).contains(QStringLiteral("De geluiden zijn gemaakt voor Wippel.")), true);
+
+        const int weg = (email ? 0 : 360) + (web ? 0 : 705) + (installatie ? 0 : 240);
+        QCOMPARE(venster.height(), vol.height() - TwipsNaarPixels(weg));
+        QCOMPARE(venster.lblRegistratie->y(), vol.lblRegistratie->y() - TwipsNaarPixels(weg));
+        QCOMPARE(venster.cmdOK->y(), vol.cmdOK->y() - TwipsNaarPixels(weg));
+        QVERIFY(venster.cmdOK->geometry().bottom() < venster.height());
         QVERIFY(venster.cmdOK->isDefault());
         venster.cmdOK->click();
         QVERIFY(!venster.isVisible());
@@ -136,11 +205,22 @@ private slots:
         QVERIFY(venster.cmdOK->geometry().bottom() < venster.height());
     }
 
+    // Built without addresses, the window shows neither.
+    void dezeUitgaveZonderAdressen()
+    {
+        frmInfo venster;
+        QCOMPARE(venster.lblEmail->isHidden(), QString::fromUtf8(AuteurEmail).isEmpty());
+        QCOMPARE(venster.lblHomepage->isHidden(), QString::fromUtf8(AuteurWebpagina).isEmpty());
+    }
+
     void schermafdruk()
     {
         frmInfo venster;
         venster.show();
         QVERIFY(QFile::exists(test::BewaarSchermafdruk(venster, QStringLiteral("info"))));
+        frmInfo vol(nullptr, Meldingen::Standaard(), {}, {}, Volledig);
+        vol.show();
+        QVERIFY(QFile::exists(test::BewaarSchermafdruk(vol, QStringLiteral("info-adressen"))));
     }
 };
 
