@@ -13,6 +13,7 @@ packages=(
     desktop-file-utils appstream
     debhelper dpkg-dev lintian
     clang libclang-rt-14-dev
+    libcups2-dev cups-daemon cups-client
 )
 
 missing=()

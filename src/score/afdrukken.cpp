@@ -1,5 +1,6 @@
 #include "afdrukken.h"
 
+#include "afdrukwachtrij.h"
 #include "hiscore.h"
 #include "lettertypen.h"
 #include "meldingen.h"
@@ -63,6 +64,11 @@ bool DrukAfOpPrinter(const HiScoreLijst& lijst, const QString& naam, const Datum
     const QPrinterInfo standaard = QPrinterInfo::defaultPrinter();
     if (standaard.isNull()) {
         fout = QStringLiteral("Er is geen printer gevonden om de highscore op af te drukken.");
+        return false;
+    }
+    if (!WachtrijNeemtAan(standaard.printerName())) {
+        fout = QStringLiteral("De printer %1 neemt op dit moment geen afdrukopdrachten aan.")
+                   .arg(standaard.printerName());
         return false;
     }
     QPrinter printer(standaard, QPrinter::HighResolution);
