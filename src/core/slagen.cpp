@@ -212,8 +212,9 @@ void Spel::SpelAfgelopen()
         const auto naam = view_->VraagTekst("Je hebt een plaats in de highscore behaald.\nTyp hier je naam.",
                                            "Highscore", Spelers[1].Naam);
         ControleerKeten(generatie);
-        if (naam && !naam->empty()) {
-            Spelers[1].Naam = *naam;
+        const std::string nieuw = naam ? SchoneNaam(*naam, {}) : std::string();
+        if (!nieuw.empty()) {
+            Spelers[1].Naam = nieuw;
             view_->ToonNaam(1);
             score_.UpdateSpelerNaam(Spelers);
         }

@@ -8,6 +8,16 @@
 
 namespace wippel {
 
+std::string SchoneNaam(std::string_view naam, const std::string& vorige)
+{
+    const auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!naam.empty() && blanco(naam.front()))
+        naam.remove_prefix(1);
+    while (!naam.empty() && blanco(naam.back()))
+        naam.remove_suffix(1);
+    return naam.empty() ? vorige : std::string(naam);
+}
+
 int RondAf(double x)
 {
     return static_cast<int>(std::nearbyint(x)); // default rounding mode: halves to even

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace wippel {
 
@@ -34,6 +35,10 @@ struct Speler {
 };
 
 using SpelersRij = std::array<Speler, AantalSpelers + 1>;
+
+// A name as typed or read: without the blanks around it; nothing left keeps
+// `vorige`.
+std::string SchoneNaam(std::string_view naam, const std::string& vorige);
 
 // What the table accepts from the human.
 enum class Toestand : int32_t {

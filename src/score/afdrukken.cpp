@@ -23,6 +23,8 @@ namespace {
 
 constexpr double TwipsPerInch = 1440.0;
 const QString Titel = QStringLiteral("Highscore afdrukken");
+// A name may run up to just before the date's column.
+constexpr double NaamRuimte = 1900;
 
 // Writes lines as a printer does: text at a position in twips, its top at
 // the current line, and line breaks of the font's height.
@@ -51,6 +53,17 @@ public:
     }
 
     void NieuweRegel() { m_y += QFontMetricsF(m_p.font(), m_p.device()).height() / m_perTwipY; }
+
+    // `tekst` cut short with "…" where it is wider than `ruimte` twips.
+    QString Ingekort(const QString& tekst, double ruimte) const
+    {
+        return QFontMetricsF(m_p.font(), m_p.device()).elidedText(tekst, Qt::ElideRight, ruimte * m_perTwipX);
+    }
+    double Breedte(const QString& tekst) const
+    {
+        return QFontMetricsF(m_p.font(), m_p.device()).horizontalAdvance(tekst) / m_perTwipX;
+    }
+    double PaginaBreedte() const { return m_p.device()->width() / m_perTwipX; }
 
 private:
     QPainter& m_p;
@@ -130,7 +143,11 @@ bool TekenHighscorePagina(QPagedPaintDevice& apparaat, const HiScoreLijst& lijst
     pagina.ZetLetter(10, true);
     pagina.Schrijf(200, QStringLiteral("Highscore van Wippel"));
     pagina.NieuweRegel();
-    pagina.Schrijf(200, QStringLiteral("Afgedrukt door %1 op %2").arg(naam, DatumVoluit(vandaag)));
+    // A long name is cut short so the line stays on the paper.
+    const QString rest = QStringLiteral(" op ") + DatumVoluit(vandaag);
+    const QString door = QStringLiteral("Afgedrukt door ");
+    const double ruimte = pagina.PaginaBreedte() - 200 - pagina.Breedte(door + rest);
+    pagina.Schrijf(200, door + pagina.Ingekort(naam, ruimte) + rest);
     pagina.ZetLetter(10, false);
     pagina.NieuweRegel();
 
@@ -139,7 +156,7 @@ bool TekenHighscorePagina(QPagedPaintDevice& apparaat, const HiScoreLijst& lijst
         const HiScoreRegel& regel = lijst.HiScore[i];
         pagina.ZetY(300 * i + 400);
         pagina.Schrijf(200, RechtsInVeld(QString::number(i), 2));
-        pagina.Schrijf(600, LinksInVeld(QString::fromStdString(regel.Naam), 25));
+        pagina.Schrijf(600, LinksInVeld(pagina.Ingekort(QString::fromStdString(regel.Naam), NaamRuimte), 25));
         pagina.Schrijf(2600, RechtsInVeld(QString::fromStdString(regel.Datum), 10));
         pagina.Schrijf(3800, RechtsInVeld(QString::number(regel.Punten), 4));
         if (regel.NR) {

@@ -9,6 +9,8 @@
 #include "resources/plaatjes.h"
 
 #include <QKeyEvent>
+
+#include <algorithm>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -21,6 +23,8 @@ constexpr int Rand = 480;
 constexpr std::array<int, 4> RijBoven = {1680, 2280, 2880, 3480};
 constexpr int RijHoogte = 375;
 constexpr int ScoreBreedte = 615;
+constexpr int NaamLinks = 960;
+constexpr int NaamBreedte = 4695;
 constexpr int KnopBreedte = 1455;
 constexpr int KnopHoogte = 375;
 constexpr int PlaatjeGrootte = 1440;
@@ -41,6 +45,14 @@ QLabel* MaakLabel(QWidget* ouder, const QString& tekst, const QFont& font, QRgb 
     label->setPalette(palet);
     label->setAlignment(uitlijning | Qt::AlignTop);
     return label;
+}
+
+// A name too wide for its label is cut short, and shows whole under the mouse.
+void ZetIngekort(QLabel* label, const QString& tekst)
+{
+    const QString getoond = label->fontMetrics().elidedText(tekst, Qt::ElideRight, label->width());
+    label->setText(getoond);
+    label->setToolTip(getoond == tekst ? QString() : tekst);
 }
 
 // The hostess's face, stretched to its box and sharp at any pixel ratio.
@@ -76,7 +88,6 @@ Podium::Podium(const SpelStaat& staat, QWidget* parent)
         MaakLabel(this, QStringLiteral("%1.").arg(i + 1), plaatsLetter, kleur, Qt::AlignRight)
             ->setGeometry(InTwips(360, RijBoven[i], 375, RijHoogte));
         m_namen[i] = MaakLabel(this, QString(), naamLetter, kleur, Qt::AlignLeft);
-        m_namen[i]->setGeometry(InTwips(960, RijBoven[i], 4695, RijHoogte));
         m_scores[i] = MaakLabel(this, QString(), plaatsLetter, kleur, Qt::AlignRight);
     }
 
@@ -106,9 +117,20 @@ void Podium::Schik()
     const int afsluitenBoven = h - KnopHoogte - 120;
     m_afsluiten->setGeometry(InTwips(knopLinks, afsluitenBoven, KnopBreedte, KnopHoogte));
     m_nieuwSpel->setGeometry(InTwips(knopLinks, afsluitenBoven - KnopHoogte - 120, KnopBreedte, KnopHoogte));
-    for (int i = 0; i < 4; ++i)
+    // The names run up to the scores, not under them.
+    const int naamBreedte = std::clamp(w - ScoreBreedte - Rand - 120 - NaamLinks, 0, NaamBreedte);
+    for (int i = 0; i < 4; ++i) {
         m_scores[i]->setGeometry(InTwips(w - ScoreBreedte - Rand, RijBoven[i], ScoreBreedte, RijHoogte));
+        m_namen[i]->setGeometry(InTwips(NaamLinks, RijBoven[i], naamBreedte, RijHoogte));
+    }
+    ToonNamen();
     update();
+}
+
+void Podium::ToonNamen()
+{
+    for (int i = 0; i < 4; ++i)
+        ZetIngekort(m_namen[i], m_volledigeNamen[i]);
 }
 
 void Podium::ToonRanglijst()
@@ -118,8 +140,9 @@ void Podium::ToonRanglijst()
     emit StatusTekst(QStringLiteral("Het spel is afgelopen."));
 
     std::array<bool, 4> bezet{};
+    std::array<QString, 4>& namen = m_volledigeNamen;
     for (int i = 0; i < 4; ++i) {
-        m_namen[i]->clear();
+        namen[i].clear();
         m_scores[i]->clear();
     }
     // Tied players share a place; the places after them stay empty.
@@ -131,12 +154,13 @@ void Podium::ToonRanglijst()
         const QString naam = QString::fromStdString(speler.Naam);
         if (!bezet[k]) {
             bezet[k] = true;
-            m_namen[k]->setText(naam);
+            namen[k] = naam;
             m_scores[k]->setText(QString::number(speler.Totaal));
         } else {
-            m_namen[k]->setText(m_namen[k]->text() + QStringLiteral(", ") + naam);
+            namen[k] += QStringLiteral(", ") + naam;
         }
     }
+    ToonNamen();
 
     show();
     raise();

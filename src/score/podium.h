@@ -35,7 +35,8 @@ public:
     // the podium's size.
     void Schik();
 
-    QString RanglijstNaam(int plaats) const;  // 0..3
+    QString RanglijstNaam(int plaats) const;  // 0..3, as shown
+    QLabel* RanglijstLabel(int plaats) const { return m_namen.at(plaats); }
     QString RanglijstScore(int plaats) const; // 0..3
     bool GewonnenZichtbaar() const;
     QPushButton* NieuwSpelKnop() const { return m_nieuwSpel; }
@@ -52,8 +53,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ToonNamen();
+
     const SpelStaat& m_staat;
     std::array<QLabel*, 4> m_namen{};
+    std::array<QString, 4> m_volledigeNamen; // before they are cut short
     std::array<QLabel*, 4> m_scores{};
     QWidget* m_gewonnen = nullptr;
     QPushButton* m_nieuwSpel = nullptr;

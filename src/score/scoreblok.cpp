@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace wippel {
 
@@ -34,11 +35,14 @@ QSize ScoreBlok::sizeHint() const
     return {Breedte, 400};
 }
 
+TekstBreedte ScoreBlok::Breedtemeter() const
+{
+    return [maat = QFontMetrics(font())](const QString& tekst) { return maat.horizontalAdvance(tekst); };
+}
+
 void ScoreBlok::ToonScore()
 {
-    const QFontMetrics maat(font());
-    m_tekening = TekenScoreblok(m_staat, m_toonVoorspelling, height(),
-                                [&maat](const QString& tekst) { return maat.horizontalAdvance(tekst); });
+    m_tekening = TekenScoreblok(m_staat, m_toonVoorspelling, height(), Breedtemeter());
     setToolTip(QStringLiteral("Scoreblok"));
     emit ScoreblokMenuTitel(TitelNaarHighscore);
     update();
@@ -52,7 +56,7 @@ void ScoreBlok::Update()
 
 void ScoreBlok::ToonHiScore()
 {
-    m_tekening = TekenHiScore(m_lijst);
+    m_tekening = TekenHiScore(m_lijst, Breedtemeter());
     setToolTip(QStringLiteral("Highscore"));
     emit ScoreblokMenuTitel(TitelNaarScoreblok);
     update();
@@ -112,6 +116,29 @@ void ScoreBlok::BouwMenus()
     m_menuHighscore->addSeparator();
     if (m_acties.watIsDitHighscore)
         m_menuHighscore->addAction(m_acties.watIsDitHighscore);
+}
+
+bool ScoreBlok::event(QEvent* event)
+{
+    // Over a name cut short, its whole; elsewhere the view's own tooltip.
+    if (event->type() == QEvent::ToolTip) {
+        auto* hulp = static_cast<QHelpEvent*>(event);
+        const QString naam = VolledigeNaamOp(hulp->pos());
+        if (!naam.isEmpty()) {
+            QToolTip::showText(hulp->globalPos(), naam, this);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+QString ScoreBlok::VolledigeNaamOp(QPoint punt) const
+{
+    const QFontMetrics maat(font());
+    for (const ScoreTekst& t : m_tekening.teksten)
+        if (!t.volledig.isEmpty() && QRect(t.plek, QSize(maat.horizontalAdvance(t.tekst), maat.height())).contains(punt))
+            return t.volledig;
+    return {};
 }
 
 QMenu* ScoreBlok::PassendMenu() const

@@ -79,6 +79,8 @@ public:
     QMenu* PassendMenu() const;
 
     const ScoreTekening& Tekening() const { return m_tekening; }
+    // The whole of a name drawn shortened at `punt`; empty elsewhere.
+    QString VolledigeNaamOp(QPoint punt) const;
     QSize sizeHint() const override;
 
 signals:
@@ -86,6 +88,7 @@ signals:
     void ScoreblokMenuTitel(const QString& titel);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -93,6 +96,7 @@ protected:
 
 private:
     void BouwMenus();
+    TekstBreedte Breedtemeter() const;
 
     const SpelStaat& m_staat;
     const HiScoreLijst& m_lijst;

@@ -6,6 +6,35 @@
 
 namespace wippel {
 
+QString Ingekort(const QString& tekst, int ruimte, const TekstBreedte& breedte)
+{
+    if (breedte(tekst) <= ruimte)
+        return tekst;
+    const QString puntjes = QStringLiteral("\u2026");
+    for (qsizetype n = tekst.size() - 1; n > 0; --n) {
+        if (tekst.at(n - 1).isHighSurrogate())
+            continue;
+        const QString kort = tekst.left(n).trimmed() + puntjes;
+        if (breedte(kort) <= ruimte)
+            return kort;
+    }
+    return puntjes;
+}
+
+namespace {
+
+// A name in its place: cut short when it is too wide, the whole kept aside.
+ScoreTekst Naam(const QString& naam, int ruimte, const TekstBreedte& breedte)
+{
+    ScoreTekst t;
+    t.tekst = Ingekort(naam, ruimte, breedte);
+    if (t.tekst != naam)
+        t.volledig = naam;
+    return t;
+}
+
+} // namespace
+
 QString CelTekst(const QString& tekst)
 {
     if (tekst.size() > 3)
@@ -72,9 +101,9 @@ ScoreTekening TekenScoreblok(const SpelStaat& s, bool toonVoorspelling, int hoog
         const Speler& speler = s.Spelers[p];
         const QRgb kleur = NaamKleur(s, p, toonVoorspelling);
 
-        // Centred above the column; long names may overlap their neighbours.
-        ScoreTekst naam;
-        naam.tekst = QString::fromStdString(speler.Naam);
+        // Centred above the column; a long name is cut short before it
+        // reaches its neighbours.
+        ScoreTekst naam = Naam(QString::fromStdString(speler.Naam), NaamRuimteScoreblok, breedte);
         naam.plek = QPoint(RondAf((40.0 * p - 15) - breedte(naam.tekst) / 2.0 + breedte10 / 2.0), 1);
         naam.kleur = kleur;
         t.teksten.push_back(naam);
@@ -97,7 +126,7 @@ ScoreTekening TekenScoreblok(const SpelStaat& s, bool toonVoorspelling, int hoog
     return t;
 }
 
-ScoreTekening TekenHiScore(const HiScoreLijst& lijst)
+ScoreTekening TekenHiScore(const HiScoreLijst& lijst, const TekstBreedte& breedte)
 {
     ScoreTekening t;
     t.modus = ModusHighscore;
@@ -112,7 +141,10 @@ ScoreTekening TekenHiScore(const HiScoreLijst& lijst)
         const QRgb kleur = regel.SpelerNr >= 1 ? Wit : FelGroen;
         const int y = 16 * i + 5;
         t.teksten.push_back({QString::number(i), QPoint(4, y), kleur});
-        t.teksten.push_back({QString::fromStdString(regel.Naam), QPoint(22, y), kleur});
+        ScoreTekst naam = Naam(QString::fromStdString(regel.Naam), NaamRuimteHighscore, breedte);
+        naam.plek = QPoint(22, y);
+        naam.kleur = kleur;
+        t.teksten.push_back(naam);
         t.teksten.push_back({QString::fromStdString(regel.Datum), QPoint(105, y), kleur});
         t.teksten.push_back({QString::number(regel.Punten), QPoint(139, y), kleur});
     }

@@ -43,6 +43,7 @@ struct ScoreTekst {
     QRgb kleur = FelGroen;
     bool doorgestreept = false;
     bool vet = false;
+    QString volledig = {}; // a name cut short to fit its place: the whole of it
 };
 
 // A line one pixel thick, as the rectangle it covers.
@@ -59,6 +60,14 @@ struct ScoreTekening {
 
 // The drawn width of a text in pixels, in the scoreblock's font.
 using TekstBreedte = std::function<int(const QString&)>;
+
+// The room a name has: in the scoreblock's header, centred above its
+// column, and in the highscore list, up to the date.
+inline constexpr int NaamRuimteScoreblok = 38;
+inline constexpr int NaamRuimteHighscore = 80;
+
+// `tekst` as it fits in `ruimte` pixels: whole, or cut short with "…".
+QString Ingekort(const QString& tekst, int ruimte, const TekstBreedte& breedte);
 
 // A player's cell text: up to three characters are right-aligned in three
 // and get one space behind, so numbers line up; longer ones stay as they are.
@@ -77,7 +86,7 @@ bool TotalenZichtbaar(const SpelStaat& s);
 QRgb NaamKleur(const SpelStaat& s, int speler, bool toonVoorspelling);
 
 ScoreTekening TekenScoreblok(const SpelStaat& s, bool toonVoorspelling, int hoogte, const TekstBreedte& breedte);
-ScoreTekening TekenHiScore(const HiScoreLijst& lijst);
+ScoreTekening TekenHiScore(const HiScoreLijst& lijst, const TekstBreedte& breedte);
 
 // The frame around the scoreblock, over everything else: dark top and left,
 // bright green right and bottom.

@@ -151,6 +151,9 @@ void LeesOpties(const IniBestand& ini, Opties& opties, SpelersRij& spelers)
     VoorElkeOptie(opties, spelers, [&](const char* sleutel, auto& veld, Bereik bereik) {
         LeesSectie(ini, SectieOpties, sleutel, veld, bereik);
     });
+    // An empty name in the file leaves the player his usual one.
+    for (int p = 1; p <= AantalSpelers; ++p)
+        spelers[p].Naam = SchoneNaam(spelers[p].Naam, StandaardNamen[p]);
 }
 
 void LeesStatistiek(const IniBestand& ini, Statistiek& statistiek, const Datum& vandaag)

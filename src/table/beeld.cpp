@@ -71,7 +71,31 @@ SchaduwTekst::SchaduwTekst(QWidget* parent) : QWidget(parent), kleur_(QColor(Fel
 void SchaduwTekst::ZetTekst(const QString& tekst)
 {
     tekst_ = tekst;
+    ZetTooltip();
     update();
+}
+
+QString SchaduwTekst::Getoond() const
+{
+    return fontMetrics().elidedText(tekst_, Qt::ElideRight, width() - 1);
+}
+
+void SchaduwTekst::ZetTooltip()
+{
+    // A name cut short shows whole under the mouse.
+    setToolTip(Getoond() == tekst_ ? QString() : tekst_);
+}
+
+void SchaduwTekst::resizeEvent(QResizeEvent*)
+{
+    ZetTooltip();
+}
+
+void SchaduwTekst::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        ZetTooltip();
+    QWidget::changeEvent(event);
 }
 
 void SchaduwTekst::ZetKleur(const QColor& kleur)
@@ -92,10 +116,11 @@ void SchaduwTekst::paintEvent(QPaintEvent*)
     painter.setFont(font());
     const QRect vak = rect().adjusted(0, 0, -1, -1);
     const int vlaggen = static_cast<int>(uitlijning_ | Qt::AlignTop);
+    const QString getoond = Getoond();
     painter.setPen(Qt::black);
-    painter.drawText(vak.translated(1, 1), vlaggen, tekst_);
+    painter.drawText(vak.translated(1, 1), vlaggen, getoond);
     painter.setPen(kleur_);
-    painter.drawText(vak, vlaggen, tekst_);
+    painter.drawText(vak, vlaggen, getoond);
 }
 
 void SchaduwTekst::mousePressEvent(QMouseEvent* event)

@@ -52,6 +52,8 @@ public:
     explicit SchaduwTekst(QWidget* parent = nullptr);
     void ZetTekst(const QString& tekst);
     QString Tekst() const { return tekst_; }
+    // The text as drawn: cut short with "…" when it is wider than the label.
+    QString Getoond() const;
     void ZetKleur(const QColor& kleur);
     QColor Kleur() const { return kleur_; }
     void ZetUitlijning(Qt::Alignment uitlijning);
@@ -63,8 +65,12 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent*) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void ZetTooltip();
+
     QString tekst_;
     QColor kleur_;
     Qt::Alignment uitlijning_ = Qt::AlignLeft;

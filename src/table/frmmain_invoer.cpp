@@ -196,7 +196,8 @@ void frmMain::NaamAccepteren()
     if (!naamBezig_)
         return;
     naamBezig_ = false;
-    spel_.Spelers[naamWijzigSpeler_].Naam = txtNaamWijzig_->text().toStdString();
+    std::string& naam = spel_.Spelers[naamWijzigSpeler_].Naam;
+    naam = SchoneNaam(txtNaamWijzig_->text().toStdString(), naam);
     ToonNaam(naamWijzigSpeler_);
     txtNaamWijzig_->hide();
     hiscore_.UpdateSpelerNaam(spel_.Spelers);

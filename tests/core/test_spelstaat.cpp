@@ -22,7 +22,27 @@ private slots:
     void afrondenNaarEven();
     void sorteren_data();
     void sorteren();
+    void schoneNaam_data();
+    void schoneNaam();
 };
+
+void TestSpelstaat::schoneNaam_data()
+{
+    QTest::addColumn<QString>("getypt");
+    QTest::addColumn<QString>("naam");
+    QTest::newRow("gewoon") << "Piet" << "Piet";
+    QTest::newRow("spaties eromheen") << "  Piet de Boer \t" << "Piet de Boer";
+    QTest::newRow("alleen spaties") << "   " << "Henk";
+    QTest::newRow("leeg") << "" << "Henk";
+    QTest::newRow("regeleinde") << "Truus\r\n" << "Truus";
+}
+
+void TestSpelstaat::schoneNaam()
+{
+    QFETCH(QString, getypt);
+    QFETCH(QString, naam);
+    QCOMPARE(QString::fromStdString(SchoneNaam(getypt.toStdString(), "Henk")), naam);
+}
 
 void TestSpelstaat::kaartNamenEnPlaatjes()
 {

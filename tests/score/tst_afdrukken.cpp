@@ -175,6 +175,46 @@ private slots:
         }
     }
 
+    // A name of 40 characters ends before the date's column, cut short;
+    // the name of who printed it stays on the paper.
+    void langeNaamBlijftInZijnPlaats()
+    {
+        const QString lang = QStringLiteral("Bartholomeus-Wilhelmus-van-Oldenbarnevelt");
+        HiScoreLijst lijst = Lijst({});
+        lijst.HiScore[4].Naam = lang.toStdString();
+        const QString pad = QDir::current().filePath("score_afdruk_lange_naam.pdf");
+        QPdfWriter pdf(pad);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QVERIFY(TekenHighscorePagina(pdf, lijst, lang + lang, Vandaag));
+
+        // Words as pdftotext finds them: text, left and right edge in points.
+        static const QRegularExpression woord(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+        QString kort;
+        double kortRechts = -1;
+        double datumLinks = 10000;
+        double verste = 0;
+        auto it = woord.globalMatch(PdfTekst(pad, {"-bbox"}));
+        while (it.hasNext()) {
+            const auto m = it.next();
+            const double links = m.captured(1).toDouble();
+            const double boven = m.captured(2).toDouble();
+            const double rechts = m.captured(3).toDouble();
+            verste = std::max(verste, rechts);
+            // The fourth entry's line lies at 1600 twips, 80 points.
+            if (m.captured(4).startsWith("Bartholomeus") && boven > 75 && boven < 95) {
+                kort = m.captured(4);
+                kortRechts = rechts;
+            }
+            if (m.captured(4) == "03-24")
+                datumLinks = std::min(datumLinks, links);
+        }
+        QVERIFY(kort.endsWith(QChar(0x2026)));
+        QVERIFY(kortRechts > 0 && kortRechts < datumLinks);
+        QVERIFY(verste <= pdf.pageLayout().fullRect(QPageLayout::Point).width());
+    }
+
     void zonderPrinterEenPdf()
     {
         if (!QPrinterInfo::defaultPrinter().isNull())

@@ -120,6 +120,28 @@ private slots:
         QCOMPARE(Namen(podium), namen);
     }
 
+    // A name of 40 characters stays left of the scores, cut short with "…",
+    // whole in its tooltip; also after the podium is made narrower.
+    void langeNaamBlijftInZijnPlaats()
+    {
+        SpelStaat s = Einde({10, 60, 30, 20}, {4, 1, 2, 3});
+        const QString lang = QStringLiteral("Bartholomeus Wilhelmus van Oldenbarnevelt");
+        QCOMPARE(lang.size(), 41);
+        s.Spelers[2].Naam = lang.toStdString();
+        Podium podium(s);
+        podium.resize(460, 460);
+        podium.ToonRanglijst();
+        for (const int breedte : {460, 640, 300}) {
+            podium.resize(breedte, 460);
+            const QLabel* naam = podium.RanglijstLabel(0);
+            QVERIFY(naam->text().endsWith(QChar(0x2026)));
+            QVERIFY(naam->fontMetrics().horizontalAdvance(naam->text()) <= naam->width());
+            QVERIFY(naam->geometry().right() < podium.width() - TwipsNaarPixels(615 + 480));
+            QCOMPARE(naam->toolTip(), lang);
+            QCOMPARE(podium.RanglijstLabel(1)->toolTip(), QString());
+        }
+    }
+
     void winnaarsplaatjeBlijftTotEenNieuwSpel()
     {
         SpelStaat s = Einde({30, 20, 10, 0}, {1, 2, 3, 4});

@@ -196,6 +196,41 @@ private slots:
         menu->close();
     }
 
+    // A name of 40 characters in the header and in the list stays in its
+    // place, cut short, and shows whole as tooltip.
+    void langeNaamBlijftInZijnPlaats()
+    {
+        const QString lang = QStringLiteral("Bartholomeus Wilhelmus van Oldenbarnevelt");
+        Partij partij;
+        partij.spel.Spelers[3].Naam = lang.toStdString();
+        partij.score.HiScore[2].Naam = lang.toStdString();
+        ScoreBlok& blok = partij.blok;
+        const QFontMetrics maat(blok.font());
+
+        blok.ToonScore();
+        const ScoreTekst* kop = nullptr;
+        for (const ScoreTekst& t : blok.Tekening().teksten)
+            if (t.plek.y() == 1 && !t.volledig.isEmpty())
+                kop = &t;
+        QVERIFY(kop);
+        QCOMPARE(kop->volledig, lang);
+        QVERIFY(kop->tekst.endsWith(QChar(0x2026)));
+        // Centred over its own column: clear of the names beside it.
+        const int midden = 40 * 3 - 15 + maat.horizontalAdvance("10") / 2;
+        QVERIFY(kop->plek.x() >= midden - NaamRuimteScoreblok / 2 - 1);
+        QVERIFY(kop->plek.x() + maat.horizontalAdvance(kop->tekst) <= midden + NaamRuimteScoreblok / 2 + 1);
+        QCOMPARE(blok.VolledigeNaamOp(kop->plek + QPoint(3, 3)), lang);
+        QCOMPARE(blok.VolledigeNaamOp(QPoint(3, 60)), QString());
+
+        blok.ToonHiScore();
+        const ScoreTekst& regel = blok.Tekening().teksten[1 + 4 * (2 - 1) + 1];
+        QCOMPARE(regel.volledig, lang);
+        QCOMPARE(regel.plek.x(), 22);
+        QVERIFY(regel.plek.x() + maat.horizontalAdvance(regel.tekst) < 105);
+        QCOMPARE(blok.VolledigeNaamOp(regel.plek + QPoint(3, 3)), lang);
+        QCOMPARE(blok.Tekening().teksten[1 + 4 * (1 - 1) + 1].volledig, QString());
+    }
+
     void highscoreWissen()
     {
         QTemporaryDir map;

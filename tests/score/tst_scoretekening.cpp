@@ -310,7 +310,7 @@ private slots:
         QCOMPARE(spelers[3].HiScorePlaats, int16_t(1));
         QCOMPARE(spelers[1].HiScorePlaats, int16_t(3));
 
-        const ScoreTekening t = TekenHiScore(lijst);
+        const ScoreTekening t = TekenHiScore(lijst, Breedte);
         QCOMPARE(t.modus, ModusHighscore);
         QVERIFY(t.lijnen.empty());
         QCOMPARE(t.teksten.front().tekst, QString("Highscore"));

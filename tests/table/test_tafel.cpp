@@ -10,6 +10,7 @@
 #include "table/frmmain.h"
 #include "table/toepassing.h"
 #include "score/modaal.h"
+#include "opstelling.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,33 +25,9 @@
 #include <set>
 
 using namespace wippel;
+using wippel::test::Opstelling;
 
 namespace {
-
-// A program folder of its own, with fast play.
-struct Opstelling {
-    QTemporaryDir map;
-    std::unique_ptr<Toepassing> app;
-    bool gestopt = false;
-
-    // `voor` runs on the folder before the game starts.
-    explicit Opstelling(const std::string& extra = {}, const std::function<void(const QString&)>& voor = {})
-    {
-        std::ofstream ini(map.filePath("wippel.ini").toStdString());
-        // The first of two equal keys counts, so the test's own come first.
-        ini << "[Opties]\r\n" << extra << "Spelsnelheid = 6\r\nAnimatiesnelheid = 6\r\nSpelhulp = 0\r\n";
-        ini.close();
-        if (voor)
-            voor(map.path());
-        const std::string pad = map.path().toStdString();
-        app = std::make_unique<Toepassing>(BestandsplaatsenIn(pad));
-        app->ZetStop([this] { gestopt = true; });
-        app->Main(1280);
-        app->venster().ZetFataalEinde([] { QFAIL("fatale fout"); });
-    }
-    Spel& spel() { return app->spel(); }
-    frmMain& venster() { return app->venster(); }
-};
 
 void KlikKaart(frmMain& venster, int slot)
 {
@@ -327,8 +304,9 @@ void TestTafel::naamTypenSpeeltNiet()
     QTest::keyClicks(editor, "Ans 0/ ");
     QVERIFY(s.toestand == Toestand::Voorspel); // the 0 was no bid
     QTest::keyClick(editor, Qt::Key_Return);
-    QCOMPARE(s.Spelers[3].Naam, std::string("Ans 0/ "));
-    QCOMPARE(v.NaamLabel(3)->Tekst(), QStringLiteral("Ans 0/ "));
+    // Stored without the space behind it.
+    QCOMPARE(s.Spelers[3].Naam, std::string("Ans 0/"));
+    QCOMPARE(v.NaamLabel(3)->Tekst(), QStringLiteral("Ans 0/"));
     QVERIFY(!editor->isVisible());
 
     v.StartNaamWijzigen(2);

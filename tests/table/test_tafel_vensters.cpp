@@ -1,0 +1,176 @@
+// The table's small windows and texts in the running game: the chosen card
+// back whatever its capitals, the game's yes/no questions, names trimmed
+// and cut short where they do not fit, and the order of closing.
+#include "opstelling.h"
+#include "score/modaal.h"
+
+#include "dialogs/frmachterkant.h"
+#include "dialogs/uitgave.h"
+#include "score/podium.h"
+#include "score/scoreblok.h"
+#include "table/beeld.h"
+#include "table/menus.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QStandardPaths>
+
+using namespace wippel;
+using wippel::test::Beantwoorder;
+using wippel::test::Opstelling;
+
+namespace {
+
+const std::string LangeNaam = "Wilhelmina Theodora van Oranje-Nassau-Dietz"; // 43 characters
+
+// The box a command opens, and the button Enter would press.
+struct Vraag {
+    QStringList knoppen;
+    QString standaard;
+};
+
+Vraag BeantwoordMetNee(QWidget* modaal)
+{
+    Vraag vraag;
+    auto* box = qobject_cast<QMessageBox*>(modaal);
+    if (!box) {
+        modaal->close();
+        return vraag;
+    }
+    for (QAbstractButton* knop : box->buttons())
+        vraag.knoppen << knop->text();
+    vraag.knoppen.sort();
+    if (box->defaultButton())
+        vraag.standaard = box->defaultButton()->text();
+    box->button(QMessageBox::No)->click();
+    return vraag;
+}
+
+} // namespace
+
+class TestTafelVensters : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // "FOTO.JPG" in the settings and foto.jpg in the folder: the table shows
+    // the picture the chooser frames.
+    void achterkantInAndereLetters()
+    {
+        Opstelling o("Achterkant = FOTO.JPG\r\n", [](const QString& map) {
+            QDir(map).mkpath("Achterkant");
+            QImage rood(71, 96, QImage::Format_RGB32);
+            rood.fill(Qt::red);
+            QVERIFY(rood.save(map + "/Achterkant/foto.jpg", "JPG"));
+        });
+        QTRY_VERIFY(o.venster().HandBeeld(2, 1) && o.venster().HandBeeld(2, 1)->isVisible());
+        const QImage kaart = o.venster().HandBeeld(2, 1)->grab().toImage();
+        const QColor midden = kaart.pixelColor(kaart.width() / 2, kaart.height() / 2);
+        QVERIFY2(midden.red() > 200 && midden.green() < 60 && midden.blue() < 60, qPrintable(midden.name()));
+
+        frmAchterkant kiezer(o.spel().opties, o.map.filePath("Achterkant"));
+        kiezer.show();
+        QCOMPARE(kiezer.Label(kiezer.GekozenAchterkant()), QString("foto.jpg"));
+    }
+
+    // The game's own questions and the highscore's have the same buttons;
+    // Enter answers "Nee" where "Ja" would delete the list.
+    void jaNeeVragen()
+    {
+        Opstelling o;
+        const Menus& m = o.venster().MenuItems();
+        const int begonnen = o.spel().statistiek.SpellenBegonnen;
+        Vraag nieuwSpel;
+        {
+            Beantwoorder nee([&](QWidget* w) { nieuwSpel = BeantwoordMetNee(w); });
+            m.mnuSpelNieuwSpelWippel->trigger();
+        }
+        QCOMPARE(nieuwSpel.knoppen, (QStringList{"&Ja", "&Nee"}));
+        QCOMPARE(nieuwSpel.standaard, QString("&Ja"));
+        QCOMPARE(o.spel().statistiek.SpellenBegonnen, begonnen);
+
+        o.app->hiscore().HiScore[1].Naam = "Henk";
+        Vraag wissen;
+        {
+            Beantwoorder enter([&](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (box && box->defaultButton())
+                    wissen.standaard = box->defaultButton()->text();
+                QTest::keyClick(w, Qt::Key_Return);
+            });
+            m.mnuScoreHighscoreWissen->trigger();
+        }
+        QCOMPARE(wissen.standaard, QString("&Nee"));
+        QCOMPARE(o.app->hiscore().HiScore[1].Naam, std::string("Henk"));
+    }
+
+    // A build without a web page has nothing to go to.
+    void webpaginaAlleenMetAdres()
+    {
+        Opstelling o;
+        QCOMPARE(o.venster().MenuItems().mnuSpelWebpagina->isEnabled(), !QString(AuteurWebpagina).isEmpty());
+    }
+
+    // A name of nothing but blanks keeps the old one, also in the file; a
+    // long one is drawn short with its whole as tooltip, and kept whole.
+    void namen()
+    {
+        Opstelling o("Naam2 = " + LangeNaam + "\r\nNaam3 = \r\n");
+        Spel& s = o.spel();
+        QCOMPARE(s.Spelers[2].Naam, LangeNaam);
+        QCOMPARE(s.Spelers[3].Naam, std::string("Truus"));
+
+        QTRY_VERIFY(o.venster().NaamLabel(2)->isVisible());
+        for (int p = 1; p <= 4; ++p) {
+            const SchaduwTekst* label = o.venster().NaamLabel(p);
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->Getoond()) <= label->width());
+        }
+        const SchaduwTekst* lang = o.venster().NaamLabel(2);
+        QCOMPARE(lang->Tekst(), QString::fromStdString(LangeNaam));
+        QVERIFY(lang->Getoond().endsWith(QChar(0x2026)));
+        QCOMPARE(lang->toolTip(), QString::fromStdString(LangeNaam));
+        QCOMPARE(o.venster().NaamLabel(4)->toolTip(), QString());
+
+        frmMain& v = o.venster();
+        v.StartNaamWijzigen(4);
+        v.NaamWijzig()->setText("   ");
+        QTest::keyClick(v.NaamWijzig(), Qt::Key_Return);
+        QCOMPARE(s.Spelers[4].Naam, std::string("Kees"));
+        v.StartNaamWijzigen(4);
+        v.NaamWijzig()->setText("  Piet ");
+        QTest::keyClick(v.NaamWijzig(), Qt::Key_Return);
+        QCOMPARE(s.Spelers[4].Naam, std::string("Piet"));
+
+        v.close();
+        QFile ini(o.map.filePath("wippel.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QString tekst = QString::fromUtf8(ini.readAll());
+        QVERIFY(tekst.contains(QString::fromStdString("Naam2 = " + LangeNaam + "\r\n")));
+        QVERIFY(tekst.contains("Naam3 = Truus\r\n"));
+        QVERIFY(tekst.contains("Naam4 = Piet\r\n"));
+    }
+
+    // The window goes first, the files are saved, and only then may the
+    // closing sound hold up the end.
+    void sluitenVerbergtEerst()
+    {
+        Opstelling o;
+        bool verborgen = false;
+        bool bewaard = false;
+        o.app->ZetStop([&] {
+            verborgen = !o.venster().isVisible();
+            bewaard = QFile::exists(o.map.filePath("wippel.ini"))
+                      && QFileInfo(o.map.filePath("wippel.ini")).size() > 0;
+        });
+        QFile::remove(o.map.filePath("wippel.ini"));
+        o.venster().close();
+        QVERIFY(verborgen);
+        QVERIFY(bewaard);
+    }
+};
+
+QTEST_MAIN(TestTafelVensters)
+#include "test_tafel_vensters.moc"
