@@ -131,7 +131,7 @@ private slots:
         QTest::newRow("date year first: default")
             << "Statistiek" << "LaatstGespeeld" << "2005-03-09" << "15-06-2024";
         QTest::newRow("string unchanged") << "Opties" << "Achterkant" << "mijn kaart.jpg" << "mijn kaart.jpg";
-        QTest::newRow("name empty") << "Opties" << "Naam1" << "" << "";
+        QTest::newRow("name empty: the usual one") << "Opties" << "Naam1" << "" << "Speler";
         QTest::newRow("name with equals sign") << "Opties" << "Naam3" << "a=b" << "a=b";
     }
 
@@ -239,7 +239,7 @@ private slots:
         spelers[1].Naam = "Zoë";
         spelers[2].Naam = "Henk";
         spelers[3].Naam = "李";
-        spelers[4].Naam = "";
+        spelers[4].Naam = "Ans";
 
         QTemporaryDir map;
         const std::string pad = Std(map.filePath("wippel.ini"));
