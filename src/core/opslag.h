@@ -1,14 +1,19 @@
 // What the game asks of its files at the end of a game: the settings
-// (statistics, options, names) and the highscore list written to disk.
+// (statistics, options, names), the highscore list and the game itself for
+// the history, written to disk.
 #pragma once
 
 namespace wippel {
+
+struct SpelStaat;
 
 class Opslag {
 public:
     virtual ~Opslag() = default;
     virtual void BewaarInstellingen() = 0;
     virtual void BewaarHiScore() = 0;
+    // The finished game, with its final names and ranks.
+    virtual void BewaarSpel(const SpelStaat&) {}
 };
 
 class GeenOpslag : public Opslag {

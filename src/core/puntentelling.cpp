@@ -16,10 +16,14 @@ namespace wippel {
 void Spel::RondeScoren()
 {
     const int r = RondeNr;
+    GescoordeRondes = static_cast<int16_t>(r);
+    RondeTroef[r] = TroefKaart;
     for (int p = 1; p <= AantalSpelers; ++p) {
         Speler& sp = Spelers[p];
         const int b = sp.Voorspelling;
         const int s = sp.Slagen;
+        sp.Bod[r] = static_cast<int16_t>(b);
+        sp.Gehaald[r] = static_cast<int16_t>(s);
         if (s == b) {
             sp.Score[r] = static_cast<int16_t>(10 + b * opties.PuntenPerSlag);
             sp.Totaal = static_cast<int16_t>(sp.Totaal + sp.Score[r]);

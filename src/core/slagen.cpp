@@ -225,6 +225,7 @@ void Spel::SpelAfgelopen()
         view_->ToonHiScore();
         opslag_->BewaarHiScore();
     }
+    opslag_->BewaarSpel(*this);
     opslag_->BewaarInstellingen();
 }
 

@@ -29,6 +29,9 @@ struct Speler {
     int16_t Rang = 0;
     std::array<int16_t, MaxRondes + 1> Score{};
     std::array<bool, MaxRondes + 1> Doorgestreept{};
+    // What each scored round was: the bid and the tricks taken.
+    std::array<int16_t, MaxRondes + 1> Bod{};
+    std::array<int16_t, MaxRondes + 1> Gehaald{};
     int16_t Voorspelling = -1;
     float Verwachting = 0;
     int16_t Totaal = 0;
@@ -88,6 +91,8 @@ struct SpelStaat {
 
     // Round and trick
     int16_t RondeNr = 0;
+    int16_t GescoordeRondes = 0; // rounds of this game scored so far
+    std::array<Kaart, MaxRondes + 1> RondeTroef{}; // the trump card of each scored round
     int16_t AantalKaarten = 0;
     Kaart TroefKaart{};
     int16_t Troef = 0;

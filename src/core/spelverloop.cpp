@@ -124,6 +124,7 @@ void Spel::ResetVars()
         }
     }
     RondeNr = 0;
+    GescoordeRondes = 0;
     toestand = Toestand::Geen;
 }
 

@@ -3,6 +3,7 @@
 #include "hiscore.h"
 #include "lettertypen.h"
 #include "meldingen.h"
+#include "scoreuitleg.h"
 
 #include "core/spelstaat.h"
 
@@ -120,12 +121,18 @@ void ScoreBlok::BouwMenus()
 
 bool ScoreBlok::event(QEvent* event)
 {
-    // Over a name cut short, its whole; elsewhere the view's own tooltip.
+    // Over a name cut short, its whole name; over a cell, that round.
     if (event->type() == QEvent::ToolTip) {
         auto* hulp = static_cast<QHelpEvent*>(event);
         const QString naam = VolledigeNaamOp(hulp->pos());
         if (!naam.isEmpty()) {
             QToolTip::showText(hulp->globalPos(), naam, this);
+            return true;
+        }
+        const auto cel = Modus() == ModusScoreblok ? CelOnder(hulp->pos(), height()) : std::nullopt;
+        const QString uitleg = cel ? CelUitleg(m_staat, m_toonVoorspelling, *cel) : QString();
+        if (!uitleg.isEmpty()) {
+            QToolTip::showText(hulp->globalPos(), uitleg, this);
             return true;
         }
     }
