@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-translations-l10n
     libcanberra-dev pkg-config gnome-cards-data
     fonts-liberation2 fonts-comic-neue
-    libbenchmark-dev
+    libbenchmark-dev libqt6sql6-sqlite
     xvfb xauth xdotool poppler-utils
     desktop-file-utils appstream
     debhelper dpkg-dev lintian

@@ -54,6 +54,9 @@ frmStatistiek::frmStatistiek(Statistiek& statistiek, IniOpslag& opslag, Tijdstip
     cmdWissen->setToolTip(QStringLiteral("Statistiek wissen"));
     cmdOk = Knop(this, QStringLiteral("&Ok"), Twips(4800, 3960, 1215, 375));
     cmdOk->setDefault(true);
+    cmdGeschiedenis = Knop(this, QStringLiteral("Geschiedenis..."), Twips(720, 3960, 1215, 375));
+    cmdGeschiedenis->setToolTip(QStringLiteral("Je gespeelde spellen"));
+    cmdGeschiedenis->hide();
 
     connect(cmdInfo, &QPushButton::clicked, this, &frmStatistiek::Info);
     connect(cmdConclusies, &QPushButton::clicked, this, &frmStatistiek::ToonConclusies);
@@ -61,6 +64,12 @@ frmStatistiek::frmStatistiek(Statistiek& statistiek, IniOpslag& opslag, Tijdstip
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
 
     Tonen();
+}
+
+void frmStatistiek::ZetGeschiedenis(std::function<void()> open)
+{
+    connect(cmdGeschiedenis, &QPushButton::clicked, this, std::move(open));
+    cmdGeschiedenis->show();
 }
 
 void frmStatistiek::Tonen()

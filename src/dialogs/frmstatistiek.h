@@ -39,10 +39,14 @@ public:
     QLabel* Bijschrift(const QString& bijschrift) const;
     QLabel* Waarde(const QString& bijschrift) const;
 
+    // Shows "Geschiedenis..." in the row of buttons; it calls `open`.
+    void ZetGeschiedenis(std::function<void()> open);
+
     QPushButton* cmdInfo = nullptr;
     QPushButton* cmdConclusies = nullptr;
     QPushButton* cmdWissen = nullptr;
     QPushButton* cmdOk = nullptr;
+    QPushButton* cmdGeschiedenis = nullptr;
 
 private:
     struct RijLabels {

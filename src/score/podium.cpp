@@ -96,7 +96,9 @@ Podium::Podium(const SpelStaat& staat, QWidget* parent)
 
     m_nieuwSpel = new QPushButton(QStringLiteral("&Nieuw Spel"), this);
     m_afsluiten = new QPushButton(QStringLiteral("&Afsluiten"), this);
-    for (QPushButton* knop : {m_nieuwSpel, m_afsluiten}) {
+    m_verloop = new QPushButton(QStringLiteral("&Verloop..."), this);
+    m_verloop->setToolTip(QStringLiteral("Verloop van het spel"));
+    for (QPushButton* knop : {m_nieuwSpel, m_afsluiten, m_verloop}) {
         knop->setFont(SchreefloosLetter(8.25));
         // Enter presses the button that has the focus, also outside a dialog.
         knop->setAutoDefault(true);
@@ -104,6 +106,7 @@ Podium::Podium(const SpelStaat& staat, QWidget* parent)
     m_nieuwSpel->setDefault(true);
     connect(m_nieuwSpel, &QPushButton::clicked, this, &Podium::NieuwSpel);
     connect(m_afsluiten, &QPushButton::clicked, this, &Podium::Afsluiten);
+    connect(m_verloop, &QPushButton::clicked, this, &Podium::Verloop);
 
     Schik();
 }
@@ -117,6 +120,7 @@ void Podium::Schik()
     const int afsluitenBoven = h - KnopHoogte - 120;
     m_afsluiten->setGeometry(InTwips(knopLinks, afsluitenBoven, KnopBreedte, KnopHoogte));
     m_nieuwSpel->setGeometry(InTwips(knopLinks, afsluitenBoven - KnopHoogte - 120, KnopBreedte, KnopHoogte));
+    m_verloop->setGeometry(InTwips(knopLinks, afsluitenBoven - 2 * (KnopHoogte + 120), KnopBreedte, KnopHoogte));
     // The names run up to the scores, not under them.
     const int naamBreedte = std::clamp(w - ScoreBreedte - Rand - 120 - NaamLinks, 0, NaamBreedte);
     for (int i = 0; i < 4; ++i) {

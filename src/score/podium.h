@@ -41,10 +41,13 @@ public:
     bool GewonnenZichtbaar() const;
     QPushButton* NieuwSpelKnop() const { return m_nieuwSpel; }
     QPushButton* AfsluitenKnop() const { return m_afsluiten; }
+    QPushButton* VerloopKnop() const { return m_verloop; }
 
 signals:
     void NieuwSpel();
     void Afsluiten();
+    // "Verloop van het spel" of the game just finished.
+    void Verloop();
     void StatusTekst(const QString& tekst);
 
 protected:
@@ -62,6 +65,7 @@ private:
     QWidget* m_gewonnen = nullptr;
     QPushButton* m_nieuwSpel = nullptr;
     QPushButton* m_afsluiten = nullptr;
+    QPushButton* m_verloop = nullptr;
 };
 
 } // namespace wippel

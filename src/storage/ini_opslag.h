@@ -10,6 +10,7 @@
 #include "score/hiscore.h"
 #include "storage/ini.h"
 
+#include <functional>
 #include <string>
 
 namespace wippel {
@@ -25,6 +26,13 @@ public:
     // After clearing the statistics: only they are stored, then the file.
     void BewaarStatistiek();
     void ZetZonderOpslaan() { opslaan_ = false; }
+    // The finished game goes to whoever keeps the history, if anyone.
+    void BewaarSpel(const SpelStaat& s) override
+    {
+        if (spelBewaarder_)
+            spelBewaarder_(s);
+    }
+    void ZetSpelBewaarder(std::function<void(const SpelStaat&)> bewaarder) { spelBewaarder_ = std::move(bewaarder); }
 
 private:
     void Meld(bool gelukt, const std::string& pad, bool& gemeld);
@@ -39,6 +47,7 @@ private:
     bool iniGemeld_ = false;
     bool hiscoreGemeld_ = false;
     bool opslaan_ = true;
+    std::function<void(const SpelStaat&)> spelBewaarder_;
 };
 
 } // namespace wippel

@@ -79,6 +79,7 @@ void frmMain::MaakTafel()
     fraEinde_->hide();
     connect(fraEinde_, &Podium::NieuwSpel, this, [this] { spel_.NieuwSpel(); });
     connect(fraEinde_, &Podium::Afsluiten, this, &QWidget::close);
+    connect(fraEinde_, &Podium::Verloop, this, [this] { MenuVerloop(); });
     connect(fraEinde_, &Podium::StatusTekst, this, [this](const QString& tekst) { statusBar_->SetSimpleText(tekst); });
 
     picScore_ = new ScoreBlok(spel_, hiscore_, centraal_);

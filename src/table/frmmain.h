@@ -28,6 +28,7 @@ namespace wippel {
 
 class Beeld;
 class frmAchterkant;
+class Geschiedenis;
 class clsVlinda;
 class CtlPraatwolkje;
 class CtlStatusBar;
@@ -52,6 +53,7 @@ struct Omgeving {
     std::string hiscorePad;
     QString achterkantMap;
     QString programmaMap;
+    Geschiedenis* geschiedenis = nullptr;
 };
 
 class frmMain : public QMainWindow, public Weergave {
@@ -182,6 +184,8 @@ private:
     // Menu commands
     void MenuPuntentelling();
     void MenuStatistiek();
+    // "Verloop van het spel": the sheet and chart of the rounds played so far.
+    void MenuVerloop();
     void MenuAchterkant();
     void MenuSnelheid();
     void MenuGeluiden();

@@ -4,13 +4,16 @@
 #include "beeld.h"
 #include "controls/ctlstatusbar.h"
 #include "core/spel.h"
+#include "core/gespeeldspel.h"
 #include "dialogs/frmachterkant.h"
+#include "dialogs/frmgeschiedenis.h"
 #include "dialogs/frmgeluiden.h"
 #include "dialogs/frminfo.h"
 #include "dialogs/frmpuntentelling.h"
 #include "dialogs/frmsnelheid.h"
 #include "dialogs/frmstatistiek.h"
 #include "score/afdrukken.h"
+#include "score/frmverloop.h"
 #include "score/hiscore.h"
 #include "score/scoreblok.h"
 #include "storage/geluidsysteem.h"
@@ -33,6 +36,17 @@ void frmMain::MenuStatistiek()
     if (!omgeving_.opslag || !omgeving_.sessieStart)
         return;
     frmStatistiek venster(spel_.statistiek, *omgeving_.opslag, *omgeving_.sessieStart, this);
+    if (Geschiedenis* geschiedenis = omgeving_.geschiedenis)
+        venster.ZetGeschiedenis([&venster, geschiedenis] {
+            frmGeschiedenis overzicht(*geschiedenis, &venster);
+            overzicht.exec();
+        });
+    venster.exec();
+}
+
+void frmMain::MenuVerloop()
+{
+    frmVerloop venster(NeemSpelOp(spel_, {}), this);
     venster.exec();
 }
 

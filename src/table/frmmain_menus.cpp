@@ -76,6 +76,7 @@ void frmMain::MaakMenus()
     m.mnuScoreblok = score->addAction(QStringLiteral("Toon &highscore"));
     m.mnuScoreblok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     m.mnuTotaal = Vinkje(score, QStringLiteral("Toon &tussenstand"));
+    m.mnuScoreVerloop = score->addAction(QStringLiteral("&Verloop van het spel..."));
     score->addSeparator();
     m.mnuSpelHighscoreAfdrukken = score->addAction(QStringLiteral("Highscore &afdrukken"));
     m.mnuSpelHighscoreAfdrukken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -89,6 +90,7 @@ void frmMain::MaakMenus()
     verbind(m.mnuSpelHighscoreAfdrukken, [this] { MenuAfdrukken(); });
     verbind(m.mnuScoreHighscoreWissen, [this] { MenuHighscoreWissen(); });
     verbind(m.mnuStatistiek, [this] { MenuStatistiek(); });
+    verbind(m.mnuScoreVerloop, [this] { MenuVerloop(); });
     connect(picScore_, &ScoreBlok::ScoreblokMenuTitel, m.mnuScoreblok, &QAction::setText);
 
     QMenu* opties = menuBar()->addMenu(QStringLiteral("&Opties"));

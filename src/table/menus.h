@@ -22,6 +22,7 @@ struct Menus {
     QAction* mnuSpelHighscoreAfdrukken = nullptr;
     QAction* mnuScoreHighscoreWissen = nullptr;
     QAction* mnuStatistiek = nullptr;
+    QAction* mnuScoreVerloop = nullptr;
     // Opties
     QAction* mnuOmgekeerdSorteren = nullptr;
     QAction* mnuBreedUitspreiden = nullptr;

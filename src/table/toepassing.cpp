@@ -79,8 +79,13 @@ void Toepassing::Main(int schermBreedte)
     if (!plaatsen_.opslaan)
         opslag_->ZetZonderOpslaan();
     spel_->ZetOpslag(*opslag_);
+    geschiedenis_ = std::make_unique<Geschiedenis>(
+        PadPlusBestand(plaatsen_.map, GeschiedenisNaam), [this](const std::string& tekst, const std::string& titel) {
+            venster_->Melding(tekst, titel, MeldingSoort::Waarschuwing);
+        });
+    opslag_->ZetSpelBewaarder([this](const SpelStaat& s) { geschiedenis_->BewaarSpel(s); });
     venster_->ZetOmgeving({opslag_.get(), &sessieStart_, plaatsen_.hiscore, QString::fromStdString(plaatsen_.achterkant),
-                           QString::fromStdString(ProgrammaMap())});
+                           QString::fromStdString(ProgrammaMap()), geschiedenis_.get()});
     geluid_ = std::make_unique<Geluidsysteem>(spel_->opties);
     venster_->ZetGeluid(geluid_.get());
 

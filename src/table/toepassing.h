@@ -10,6 +10,7 @@
 #include "storage/ini.h"
 #include "storage/ini_opslag.h"
 #include "storage/geluidsysteem.h"
+#include "storage/geschiedenis.h"
 #include "storage/paden.h"
 
 #include <functional>
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<Spel> spel_;
     std::unique_ptr<IniOpslag> opslag_;
     std::unique_ptr<Geluidsysteem> geluid_;
+    std::unique_ptr<Geschiedenis> geschiedenis_;
     std::unique_ptr<frmMain> venster_;
     std::function<void()> stop_;
 };

@@ -1,0 +1,82 @@
+#include "bladopslag.h"
+
+#include "meldingen.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace wippel {
+
+bool TekenOpBlad(QPagedPaintDevice& apparaat, QSizeF ontwerp, const Tekenaar& teken)
+{
+    QPainter p;
+    if (!p.begin(&apparaat))
+        return false;
+    // The whole drawing on the page, as large as fits.
+    const QRect blad(0, 0, apparaat.width(), apparaat.height());
+    const qreal schaal = std::min(blad.width() / ontwerp.width(), blad.height() / ontwerp.height());
+    p.scale(schaal, schaal);
+    teken(p, ontwerp);
+    return p.end();
+}
+
+bool BewaarPdf(const QString& pad, const QString& titel, QSizeF ontwerp, const Tekenaar& teken)
+{
+    QPdfWriter pdf(pad);
+    pdf.setTitle(titel);
+    pdf.setCreator(QStringLiteral("Wippel"));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(ontwerp.width() > ontwerp.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    return TekenOpBlad(pdf, ontwerp, teken) && QFileInfo(pad).size() > 0;
+}
+
+bool BewaarPng(const QString& pad, QSizeF ontwerp, qreal schaal, const Tekenaar& teken)
+{
+    QImage beeld((ontwerp * schaal).toSize(), QImage::Format_ARGB32_Premultiplied);
+    beeld.setDevicePixelRatio(schaal);
+    beeld.fill(Qt::white);
+    {
+        QPainter p(&beeld);
+        teken(p, ontwerp);
+    }
+    return beeld.save(pad, "PNG");
+}
+
+void VraagEnBewaar(QWidget* ouder, const QString& titel, const QString& naam, const QString& soort, QSizeF ontwerp,
+                   const Tekenaar& teken)
+{
+    const bool pdf = soort == QStringLiteral("pdf");
+    const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString pad = QFileDialog::getSaveFileName(ouder, titel, QDir(map).filePath(naam + QLatin1Char('.') + soort),
+                                               pdf ? QStringLiteral("PDF-bestanden (*.pdf)")
+                                                   : QStringLiteral("PNG-afbeeldingen (*.png)"));
+    if (pad.isEmpty())
+        return;
+    if (!pad.endsWith(QLatin1Char('.') + soort, Qt::CaseInsensitive))
+        pad += QLatin1Char('.') + soort;
+    const bool gelukt = pdf ? BewaarPdf(pad, naam, ontwerp, teken) : BewaarPng(pad, ontwerp, 2, teken);
+    if (!gelukt)
+        Waarschuw(ouder, titel,
+                  QStringLiteral("Het bestand %1 kon niet worden geschreven.").arg(QDir::toNativeSeparators(pad)));
+}
+
+void VraagEnDrukAf(QWidget* ouder, const QString& titel, QSizeF ontwerp, const Tekenaar& teken)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(titel);
+    QPrintDialog dialoog(&printer, ouder);
+    dialoog.setWindowTitle(titel);
+    if (dialoog.exec() != QDialog::Accepted)
+        return;
+    if (!TekenOpBlad(printer, ontwerp, teken) || printer.printerState() == QPrinter::Error)
+        Waarschuw(ouder, titel, QStringLiteral("Het afdrukken is mislukt."));
+}
+
+} // namespace wippel

@@ -1,0 +1,33 @@
+// A drawing laid out in logical pixels, put on paper, in a PDF file or in a
+// PNG picture: fitted to the page with its proportions kept, or scaled for
+// a sharp picture.
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+
+class QPagedPaintDevice;
+class QPainter;
+class QWidget;
+
+namespace wippel {
+
+// Draws in the rectangle (0, 0, ontwerp) of the painter.
+using Tekenaar = std::function<void(QPainter&, QSizeF ontwerp)>;
+
+// One page on a printer or PDF writer. False when the device refused it.
+bool TekenOpBlad(QPagedPaintDevice& apparaat, QSizeF ontwerp, const Tekenaar& teken);
+bool BewaarPdf(const QString& pad, const QString& titel, QSizeF ontwerp, const Tekenaar& teken);
+// `schaal` pixels of the picture for each logical pixel.
+bool BewaarPng(const QString& pad, QSizeF ontwerp, qreal schaal, const Tekenaar& teken);
+
+// Asks where (PDF or PNG by `soort`: "pdf" or "png"), saves, and says in a
+// box when that failed. The file name is proposed in the documents folder.
+void VraagEnBewaar(QWidget* ouder, const QString& titel, const QString& naam, const QString& soort, QSizeF ontwerp,
+                   const Tekenaar& teken);
+// The print dialog, then the page; a failure is told in a box.
+void VraagEnDrukAf(QWidget* ouder, const QString& titel, QSizeF ontwerp, const Tekenaar& teken);
+
+} // namespace wippel

@@ -1,0 +1,62 @@
+// Writes games into a history, one after another, and says "bewaard N" as
+// soon as game N is committed; the tests kill it at random moments and run
+// two of them side by side. Arguments: the database, how many games (0 for
+// no end) and a name that marks this writer's games.
+#include "storage/geschiedenis.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <string>
+
+using namespace wippel;
+
+namespace {
+
+GespeeldSpel MaakSpel(const std::string& naam, int nummer)
+{
+    GespeeldSpel g;
+    g.datum = "2024-03-15 14:05:09";
+    g.spelType = "Wippel";
+    for (int p = 1; p <= AantalSpelers; ++p) {
+        g.namen[p] = naam + "-" + std::to_string(nummer);
+        g.soort[p] = p == 1 ? 1 : 0;
+        g.rang[p] = p;
+    }
+    SpelStaat staat;
+    VulKaartenPerRonde(staat);
+    for (int r = 1; r <= MaxRondes; ++r) {
+        GespeeldeRonde ronde;
+        ronde.kaarten = staat.KaartenPerRonde[r];
+        ronde.troef = Kaart{static_cast<int16_t>(2 + (r + nummer) % 13), static_cast<int16_t>(1 + r % 4), false};
+        for (int p = 1; p <= AantalSpelers; ++p) {
+            ronde.bod[p] = (r + p + nummer) % (ronde.kaarten + 1);
+            ronde.slagen[p] = ronde.bod[p];
+            ronde.punten[p] = 10 + ronde.bod[p];
+            g.totaal[p] += ronde.punten[p];
+        }
+        g.rondes.push_back(ronde);
+    }
+    return g;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 4)
+        return 2;
+    Geschiedenis geschiedenis(argv[1]);
+    const int aantal = std::stoi(argv[2]);
+    const std::string naam = argv[3];
+    for (int n = 1; aantal == 0 || n <= aantal; ++n) {
+        if (!geschiedenis.Bewaar(MaakSpel(naam, n))) {
+            std::fprintf(stderr, "%s\n", geschiedenis.Fout().toLocal8Bit().constData());
+            return 1;
+        }
+        std::printf("bewaard %d\n", n);
+        std::fflush(stdout);
+    }
+    return 0;
+}
