@@ -111,6 +111,9 @@ private slots:
             if (rondes == gezien)
                 continue;
             gezien = rondes;
+            // At the end a new highscore entry takes the box's place.
+            if (partij.blok.Modus() == ModusHighscore)
+                partij.blok.ToonScore();
             const VerloopGegevens grafiek = VerloopVan(partij.spel);
             QCOMPARE(static_cast<int>(grafiek.standen.size()), rondes);
             const std::vector<int> blok = partij.TotalenOpHetBlok();

@@ -159,13 +159,17 @@ private slots:
         QTemporaryDir map;
         const QString pad = map.filePath(GeschiedenisNaam);
         std::mt19937 rnd(17);
-        std::uniform_int_distribution<int> wacht(5, 120);
+        std::uniform_int_distribution<int> wacht(0, 120);
         std::vector<int> bevestigd;
         constexpr int Keren = 30;
         for (int keer = 0; keer < Keren; ++keer) {
             QProcess schrijver;
             schrijver.start(QStringLiteral(SCHRIJVER), {pad, QStringLiteral("0"), QStringLiteral("keer%1").arg(keer)});
             QVERIFY(schrijver.waitForStarted());
+            // Half of the kills come after a first game, wherever the
+            // writer is; the others at any moment from its start.
+            if (keer % 2 == 0)
+                QVERIFY(schrijver.waitForReadyRead(30000));
             QTest::qWait(wacht(rnd));
             schrijver.kill(); // SIGKILL: no chance to finish anything
             QVERIFY(schrijver.waitForFinished());
