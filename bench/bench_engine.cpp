@@ -4,6 +4,7 @@
 // requests to the heap, which the card choice must never make.
 #include "core/automaat.h"
 #include "core/opnameweergave.h"
+#include "players/computerspeler.h"
 #include "players/handwaardering.h"
 #include "players/kaartkeuze.h"
 #include "sim/simulatie.h"
@@ -91,7 +92,8 @@ void HeelSpelOpnameTafel(benchmark::State& state)
     HiScoreLijst score;
     GeenOpslag opslag;
     Willekeur rnd(Willekeur::VasteReeks(1));
-    Spel spel(view, score, opslag, rnd);
+    ComputerSpeler spelers;
+    Spel spel(view, score, opslag, rnd, spelers);
     spel.InitVars();
     const long long voor = aanvragen.load();
     for (auto _ : state) {
@@ -133,7 +135,8 @@ std::vector<SpelStaat> Posities(Toestand wanneer)
         HiScoreLijst score;
         GeenOpslag opslag;
         Willekeur rnd(Willekeur::VasteReeks(zaad));
-        Spel spel(view, score, opslag, rnd);
+        ComputerSpeler spelers;
+        Spel spel(view, score, opslag, rnd, spelers);
         spel.InitVars();
         spel.NieuwSpel();
         while (!spel.SpelIsAfgelopen() && !spel.Gestopt()) {

@@ -6,7 +6,7 @@
 namespace wippel {
 
 Simulatie::Simulatie(uint64_t zaad, const Opties& opties)
-    : rnd_(Willekeur::VasteReeks(zaad)), spel_(view_, score_, opslag_, rnd_)
+    : rnd_(Willekeur::VasteReeks(zaad)), spel_(view_, score_, opslag_, rnd_, spelers_)
 {
     // A fixed day: nothing of the run may depend on the date it ran.
     spel_.ZetKlok([] { return Datum{1, 1, 2000}; });

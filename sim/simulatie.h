@@ -8,6 +8,7 @@
 #include "core/spel.h"
 #include "core/verslag.h"
 #include "core/willekeur.h"
+#include "players/computerspeler.h"
 #include "score/hiscore.h"
 #include "stilleweergave.h"
 
@@ -32,6 +33,7 @@ private:
     HiScoreLijst score_;
     GeenOpslag opslag_;
     Willekeur rnd_;
+    ComputerSpeler spelers_;
     Spel spel_;
     std::string fout_;
 };

@@ -2,11 +2,27 @@
 // check and the hostess's remarks, and the bidding balance.
 #include "spel.h"
 
-#include "players/handwaardering.h"
+#include "stoel.h"
 #include "verslag.h"
 #include "weergave.h"
 
 namespace wippel {
+
+std::string SlagenOverTekst(const SpelStaat& s)
+{
+    std::string tekst;
+    if (s.SlagenOver < 0)
+        tekst = std::to_string(-s.SlagenOver) + " te weinig";
+    else if (s.SlagenOver == 0)
+        tekst = "Rond";
+    else
+        tekst = std::to_string(s.SlagenOver) + " over";
+
+    const int derdeBieder = Vorige(Vorige(s.Opkomer));
+    if (s.Spelers[derdeBieder].Voorspelling == -1)
+        tekst = "(" + tekst + ")";
+    return tekst;
+}
 
 void Spel::Voorspellen()
 {
@@ -14,16 +30,19 @@ void Spel::Voorspellen()
     Speler& bieder = Spelers[Voorspeller];
     if (bieder.Soort == 1) {
         toestand = Toestand::Voorspel;
+        // The hostess advises from the expectation.
+        const Stoel::Bod advies = stoel_.Bied(*this, 1);
+        bieder.Verwachting = advies.verwachting;
+        Advies = static_cast<int16_t>(advies.bod);
         ZegHulp("voorspellen");
         view_->StatusTekst("Klik op een knop om het aantal slagen te voorspellen.");
         view_->ToonBiedPaneel(KaartenPerRonde[RondeNr]);
-        bieder.Verwachting = VerwachtAantalSlagen(*this, 1);
-        Advies = static_cast<int16_t>(BepaalVoorspelling(*this, bieder.Verwachting));
         return;
     }
     view_->StatusTekst("Wacht op de beurt van " + bieder.Naam + "...");
-    bieder.Verwachting = VerwachtAantalSlagen(*this, Voorspeller);
-    bieder.Voorspelling = static_cast<int16_t>(BepaalVoorspelling(*this, bieder.Verwachting));
+    const Stoel::Bod bod = stoel_.Bied(*this, Voorspeller);
+    bieder.Verwachting = bod.verwachting;
+    bieder.Voorspelling = static_cast<int16_t>(bod.bod);
     Voorspeld();
 }
 

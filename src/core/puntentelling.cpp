@@ -2,11 +2,11 @@
 // (each starts a new game), the game type, the hint and the hidden swap.
 #include "spel.h"
 
-#include "players/handwaardering.h"
-#include "players/kaartkeuze.h"
-#include "players/wisseltruc.h"
+#include "fouten.h"
+#include "regels.h"
 #include "score/hiscore.h"
-#include "core/fouten.h"
+#include "stoel.h"
+#include "wisseltruc.h"
 #include "weergave.h"
 
 #include <cstdlib>
@@ -157,24 +157,20 @@ int Spel::BerekenAdvies()
 {
     if (gestopt_)
         return -1;
-    if (toestand == Toestand::KiesKaart) {
-        if (Advies <= 0) {
-            try {
-                Advies = static_cast<int16_t>(KaartKiezenComputer(*this, 1));
-            } catch (const FataleFout& fout) {
-                gestopt_ = true;
-                view_->FataleFout(fout.melding);
-                return -1;
-            }
+    const bool kaart = toestand == Toestand::KiesKaart;
+    if (!kaart && toestand != Toestand::Voorspel)
+        return -1;
+    // A card slot counts from 1, a bid from 0.
+    if (Advies < (kaart ? 1 : 0)) {
+        try {
+            Advies = static_cast<int16_t>(stoel_.Advies(*this));
+        } catch (const FataleFout& fout) {
+            gestopt_ = true;
+            view_->FataleFout(fout.melding);
+            return -1;
         }
-        return Advies;
     }
-    if (toestand == Toestand::Voorspel) {
-        if (Advies < 0)
-            Advies = static_cast<int16_t>(BepaalVoorspelling(*this, VerwachtAantalSlagen(*this, 1)));
-        return Advies;
-    }
-    return -1;
+    return Advies;
 }
 
 void Spel::DebugWisseltruc()
@@ -186,7 +182,7 @@ void Spel::DebugWisseltruc()
     // the new hand at once, or a swapped-out only legal card would leave
     // him without a card he may play.
     if (toestand == Toestand::KiesKaart)
-        BepaalSpeelbareKaarten(*this, 1);
+        MarkeerSpeelbareKaarten(*this, 1);
     view_->ToonHandKaart(1, slot, Spelers[1].Kaart[slot]);
     score_.ZetMagInHiScore(false);
 }

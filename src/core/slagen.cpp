@@ -3,7 +3,7 @@
 #include "spel.h"
 
 #include "opslag.h"
-#include "players/kaartkeuze.h"
+#include "regels.h"
 #include "score/hiscore.h"
 #include "verslag.h"
 #include "weergave.h"
@@ -21,18 +21,18 @@ void Spel::KaartGekozenMens(int k)
         return;
     Keten([this, k] {
         view_->WegPraatwolkje(false);
-        const Kaart& kaart = Spelers[1].Kaart[k];
-        if (kaart.Speelbaar) {
+        const Weigering weigering = WaaromGeweigerd(*this, 1, Spelers[1].Kaart[k]);
+        if (weigering == Weigering::Geen) {
             toestand = Toestand::Geen;
             KaartLeggen(k);
             return;
         }
-        const int gevraagd = GevraagdeKleur();
-        if (HeeftKleur(*this, 1) && kaart.Kleur != gevraagd) {
+        if (weigering == Weigering::KleurBekennen) {
+            const int gevraagd = GevraagdeKleur();
             view_->StatusTekst("Je moet kleur bekennen. Kies een " + std::string(KleurNamen[gevraagd]) + ".");
             view_->Piep();
             view_->Zeg("kleur bekennen");
-        } else if (opties.IntroevenVerplicht && kaart.Kleur != Troef) {
+        } else {
             view_->StatusTekst("Je moet introeven. Kies een " + std::string(KleurNamen[Troef]) + ".");
             view_->Piep();
             view_->Zeg("verplicht introeven");
@@ -58,12 +58,7 @@ void Spel::KaartLeggen(int k)
     Plaats(kaart) = OpTafelNu;
     --speler.KaartenInHand;
 
-    const int gevraagd = GevraagdeKleur();
-    if (kaart.Kleur != gevraagd) {
-        speler.GeenKleur[gevraagd] = true;
-        if (opties.IntroevenVerplicht && kaart.Kleur != Troef)
-            speler.GeenKleur[Troef] = true;
-    }
+    NoteerGeenKleur(*this, p, kaart);
     if (p == Opkomer) {
         ++KeerOpgekomen[kaart.Kleur];
         SlagWinnaar = static_cast<int16_t>(p);

@@ -15,6 +15,7 @@ namespace wippel {
 
 class HiScoreLijst;
 class Opslag;
+class Stoel;
 class Verslag;
 class Weergave;
 class Willekeur;
@@ -29,14 +30,19 @@ SpelType BepaalSpelType(const Opties& opties);
 void ZetRegelsWippel(Opties& opties);
 void ZetRegelsBoerenbridge(Opties& opties);
 
+// The bidding balance in the status bar: "2 over", "Rond", "1 te weinig",
+// in brackets until the third bidder has bid.
+std::string SlagenOverTekst(const SpelStaat& s);
+
 // Steps of one card move at an animation speed (0..6).
 int VerschuifStappen(int animatiesnelheid);
 
 class Spel : public SpelStaat {
 public:
-    Spel(Weergave& weergave, HiScoreLijst& score, Opslag& opslag, Willekeur& rnd);
+    // `stoel` plays the computer's seats and gives the human's hint.
+    Spel(Weergave& weergave, HiScoreLijst& score, Opslag& opslag, Willekeur& rnd, Stoel& stoel);
     // Without a table or files yet; both can be handed in later.
-    Spel(HiScoreLijst& score, Willekeur& rnd);
+    Spel(HiScoreLijst& score, Willekeur& rnd, Stoel& stoel);
     void ZetWeergave(Weergave& weergave) { view_ = &weergave; }
     void ZetOpslag(Opslag& opslag) { opslag_ = &opslag; }
 
@@ -104,6 +110,7 @@ private:
     HiScoreLijst& score_;
     Opslag* opslag_;
     Willekeur& rnd_;
+    Stoel& stoel_;
     std::function<Datum()> vandaag_;
     Verslag* verslag_ = nullptr;
     uint64_t generatie_ = 0;

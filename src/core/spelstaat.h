@@ -56,7 +56,7 @@ inline constexpr int16_t IsTroefKaart = -1;
 inline constexpr int16_t OpTafelNu = -2;
 inline constexpr int16_t AlGespeeld = -3;
 
-// Slot lists of one player, rebuilt at every turn (at most 10 slots each).
+// A list of hand slots of one player (at most 10).
 struct SlotLijst {
     std::array<int16_t, MaxSlots + 1> slot{};
     int aantal = 0;
@@ -64,16 +64,6 @@ struct SlotLijst {
     void Leeg() { aantal = 0; }
     void Voegtoe(int s) { slot[++aantal] = static_cast<int16_t>(s); }
     int operator[](int i) const { return slot[i]; }
-};
-
-struct SpeelbareLijsten {
-    SlotLijst Speelbaar;
-    SlotLijst Troeven;
-    SlotLijst SpeelbareTroeven;
-    SlotLijst NietTroeven;
-    SlotLijst SpeelbareNietTroeven;
-    SlotLijst SlagTeHalenMet;
-    SlotLijst SlagNietTeHalenMet;
 };
 
 struct SpelStaat {
@@ -114,9 +104,6 @@ struct SpelStaat {
 
     Opties opties;
     Statistiek statistiek;
-
-    // Scratch of the card choice
-    SpeelbareLijsten lijsten;
 
     int16_t& Plaats(const Kaart& k) { return KaartPlaats[k.Kleur][k.Waarde]; }
     int16_t Plaats(const Kaart& k) const { return KaartPlaats[k.Kleur][k.Waarde]; }

@@ -4,8 +4,9 @@
 #include "fouten.h"
 #include "opnameweergave.h"
 #include "opslag.h"
-#include "players/kaartkeuze.h"
+#include "regels.h"
 #include "score/hiscore.h"
+#include "stoel.h"
 #include "verslag.h"
 #include "weergave.h"
 #include "willekeur.h"
@@ -35,14 +36,14 @@ OpnameWeergave& StilleWeergave()
 GeenOpslag geenOpslag;
 } // namespace
 
-Spel::Spel(Weergave& weergave, HiScoreLijst& score, Opslag& opslag, Willekeur& rnd)
-    : view_(&weergave), score_(score), opslag_(&opslag), rnd_(rnd), vandaag_(&Datum::Vandaag)
+Spel::Spel(Weergave& weergave, HiScoreLijst& score, Opslag& opslag, Willekeur& rnd, Stoel& stoel)
+    : view_(&weergave), score_(score), opslag_(&opslag), rnd_(rnd), stoel_(stoel), vandaag_(&Datum::Vandaag)
 {
     VulKaartenPerRonde(*this);
     VulWaardeKans(*this);
 }
 
-Spel::Spel(HiScoreLijst& score, Willekeur& rnd) : Spel(StilleWeergave(), score, geenOpslag, rnd) {}
+Spel::Spel(HiScoreLijst& score, Willekeur& rnd, Stoel& stoel) : Spel(StilleWeergave(), score, geenOpslag, rnd, stoel) {}
 
 void Spel::Stop()
 {
@@ -239,15 +240,16 @@ void Spel::VolgendeBeurt()
     Speler& speler = Spelers[AanDeBeurt];
     if (speler.Soort == 0) {
         view_->StatusTekst("Wacht op de beurt van " + speler.Naam + "...");
-        const int k = KaartKiezenComputer(*this, AanDeBeurt);
+        const int k = stoel_.KiesKaart(*this, AanDeBeurt);
         KaartLeggen(k);
         return;
     }
 
     view_->StatusTekst("Kies een kaart.");
     Advies = -1;
-    BepaalSpeelbareKaarten(*this, 1);
-    VerdeelSpeelbareKaarten(*this, 1);
+    MarkeerSpeelbareKaarten(*this, 1);
+    SpeelbareLijsten lijsten = BepaalSpeelbareKaarten(*this, 1);
+    VerdeelSpeelbareKaarten(*this, 1, lijsten);
 
     const int nodig = speler.Voorspelling - speler.Slagen;
     const bool alles = nodig == speler.KaartenInHand && lijsten.SlagTeHalenMet.aantal == 0;

@@ -4,8 +4,7 @@
 #include "vlinda.h"
 
 #include "core/kaart.h"
-#include "players/handwaardering.h"
-#include "players/kaartkeuze.h"
+#include "core/regels.h"
 
 #include <cctype>
 
@@ -54,7 +53,7 @@ std::string clsVlinda::HulpVoor(const std::string& g)
         toonPijltje_ = true;
         if (s.HulpSlagen > 1)
             return "Je moet nu het aantal slagen voorspellen. Klik op een cijferknop. Mijn advies: kies " +
-                   std::to_string(RondAf(VerwachtAantalSlagen(s, 1))) + ".";
+                   std::to_string(RondAf(mens.Verwachting)) + ".";
         return "Je moet nu het aantal slagen voorspellen. Je leert later wat dat inhoudt. Klik op een cijferknop.";
     }
     if (g == "voorspeld") {

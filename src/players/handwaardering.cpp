@@ -95,20 +95,4 @@ int BepaalVoorspelling(const SpelStaat& s, float x)
     return b;
 }
 
-std::string SlagenOverTekst(const SpelStaat& s)
-{
-    std::string tekst;
-    if (s.SlagenOver < 0)
-        tekst = std::to_string(-s.SlagenOver) + " te weinig";
-    else if (s.SlagenOver == 0)
-        tekst = "Rond";
-    else
-        tekst = std::to_string(s.SlagenOver) + " over";
-
-    const int derdeBieder = Vorige(Vorige(s.Opkomer));
-    if (s.Spelers[derdeBieder].Voorspelling == -1)
-        tekst = "(" + tekst + ")";
-    return tekst;
-}
-
 } // namespace wippel

@@ -1,6 +1,7 @@
 #include "kaartkeuze.h"
 
 #include "core/fouten.h"
+#include "core/regels.h"
 #include "handwaardering.h"
 
 #include <array>
@@ -50,92 +51,6 @@ bool IsLaatste(const SpelStaat& s, int p)
 
 } // namespace
 
-bool HeeftKleur(const SpelStaat& s, int p)
-{
-    if (p == s.Opkomer)
-        return false;
-    const int gevraagd = s.GevraagdeKleur();
-    for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot)
-        if (s.Spelers[p].Kaart[slot].Kleur == gevraagd)
-            return true;
-    return false;
-}
-
-bool HeeftTroef(const SpelStaat& s, int p)
-{
-    if (p == s.Opkomer)
-        return false;
-    for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot)
-        if (s.Spelers[p].Kaart[slot].Kleur == s.Troef)
-            return true;
-    return false;
-}
-
-void BepaalSpeelbareKaarten(SpelStaat& s, int p)
-{
-    SpeelbareLijsten& l = s.lijsten;
-    l.Speelbaar.Leeg();
-    l.Troeven.Leeg();
-    l.SpeelbareTroeven.Leeg();
-    l.NietTroeven.Leeg();
-    l.SpeelbareNietTroeven.Leeg();
-
-    const bool kleur = HeeftKleur(s, p);
-    const bool troef = HeeftTroef(s, p);
-    const int gevraagd = s.GevraagdeKleur();
-    for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot) {
-        Kaart& k = s.Spelers[p].Kaart[slot];
-        if (!k.IsKaart()) {
-            k.Speelbaar = false;
-            continue;
-        }
-        if (kleur)
-            k.Speelbaar = k.Kleur == gevraagd;
-        else
-            k.Speelbaar = !(troef && s.opties.IntroevenVerplicht && k.Kleur != s.Troef);
-
-        if (k.Speelbaar)
-            l.Speelbaar.Voegtoe(slot);
-        if (k.Kleur == s.Troef) {
-            l.Troeven.Voegtoe(slot);
-            if (k.Speelbaar)
-                l.SpeelbareTroeven.Voegtoe(slot);
-        } else {
-            l.NietTroeven.Voegtoe(slot);
-            if (k.Speelbaar)
-                l.SpeelbareNietTroeven.Voegtoe(slot);
-        }
-    }
-}
-
-int HoogsteKaart(const Kaart& beste, const Kaart& nieuw, int troef)
-{
-    if (nieuw.Kleur == beste.Kleur && nieuw.Waarde > beste.Waarde)
-        return 2;
-    if (nieuw.Kleur == troef && beste.Kleur != troef)
-        return 2;
-    return 1;
-}
-
-void VerdeelSpeelbareKaarten(SpelStaat& s, int p)
-{
-    SpeelbareLijsten& l = s.lijsten;
-    l.SlagTeHalenMet.Leeg();
-    l.SlagNietTeHalenMet.Leeg();
-    for (int i = 1; i <= l.Speelbaar.aantal; ++i) {
-        const int slot = l.Speelbaar[i];
-        const Kaart& k = s.Spelers[p].Kaart[slot];
-        if (p == s.Opkomer) {
-            if (k.IsKaart())
-                l.SlagTeHalenMet.Voegtoe(slot);
-        } else if (HoogsteKaart(s.OpTafel[s.SlagWinnaar], k, s.Troef) == 2) {
-            l.SlagTeHalenMet.Voegtoe(slot);
-        } else {
-            l.SlagNietTeHalenMet.Voegtoe(slot);
-        }
-    }
-}
-
 int KaartenErboven(const SpelStaat& s, int p, int k)
 {
     const Kaart& c = s.Spelers[p].Kaart[k];
@@ -175,9 +90,8 @@ float Sterkte(const SpelStaat& s, int p, int k, bool metTroefBonus)
     return static_cast<float>(0.05 * SlagKans(s, p, k, metTroefBonus) + 0.95 * (25 - KaartenErboven(s, p, k)) / 25.0);
 }
 
-int KiesKaartOpRang(const SpelStaat& s, int p, int rang, bool metTroefBonus)
+int KiesKaartOpRang(const SpelStaat& s, const SpeelbareLijsten& l, int p, int rang, bool metTroefBonus)
 {
-    const SpeelbareLijsten& l = s.lijsten;
     const SlotLijst& kandidaten =
         (!metTroefBonus && l.SpeelbareNietTroeven.aantal > 0) ? l.SpeelbareNietTroeven : l.SlagTeHalenMet;
     if (kandidaten.aantal == 0 || rang == 0)
@@ -202,9 +116,9 @@ int KiesKaartOpRang(const SpelStaat& s, int p, int rang, bool metTroefBonus)
     return orde.slot[r];
 }
 
-int GooiWeg(const SpelStaat& s, int p, int rang)
+int GooiWeg(const SpelStaat& s, const SpeelbareLijsten& l, int p, int rang)
 {
-    if (s.lijsten.SlagNietTeHalenMet.aantal == 0)
+    if (l.SlagNietTeHalenMet.aantal == 0)
         throw FataleFout{"Fatale fout: GooiWeg met SlagNietTeHalenMetAantal = 0"};
     if (rang == 0)
         throw FataleFout{"Fatale fout in GooiWeg"};
@@ -237,24 +151,24 @@ int GooiWeg(const SpelStaat& s, int p, int rang)
             continue;
         }
         const Kaart& k = hand[orde.slot[r]];
-        if (k.Speelbaar && HoogsteKaart(s.OpTafel[s.SlagWinnaar], k, s.Troef) == 1)
+        if (MagSpelen(l, orde.slot[r]) && HoogsteKaart(s.OpTafel[s.SlagWinnaar], k, s.Troef) == 1)
             return orde.slot[r];
         r += stap;
     }
 }
 
-int KomOpMetLageTroef(const SpelStaat& s, int p, bool hogeIsOokGoed)
+int KomOpMetLageTroef(const SpelStaat& s, const SpeelbareLijsten& l, int p, bool hogeIsOokGoed)
 {
     const auto& hand = s.Spelers[p].Kaart;
     Rangorde troeven;
-    const SlotLijst& winnaars = s.lijsten.SlagTeHalenMet;
+    const SlotLijst& winnaars = l.SlagTeHalenMet;
     for (int i = 1; i <= winnaars.aantal; ++i)
         if (hand[winnaars[i]].Kleur == s.Troef)
             troeven.Voegin(winnaars[i], SlagKans(s, p, winnaars[i], true));
 
     if (troeven.n >= 1 && (troeven.score[1] < 0.6f || hogeIsOokGoed))
         return troeven.slot[1];
-    return KiesKaartOpRang(s, p, 1, false);
+    return KiesKaartOpRang(s, l, p, 1, false);
 }
 
 int NuSlagenOverVoorAnderen(const SpelStaat& s, int p)
@@ -266,15 +180,14 @@ int NuSlagenOverVoorAnderen(const SpelStaat& s, int p)
     return s.AantalKaarten - nodig;
 }
 
-int KaartKiezenComputer(SpelStaat& s, int p)
+int KaartKiezenComputer(const SpelStaat& s, int p)
 {
-    BepaalSpeelbareKaarten(s, p);
-    const SpeelbareLijsten& l = s.lijsten;
+    SpeelbareLijsten l = BepaalSpeelbareKaarten(s, p);
     int keuze;
     if (l.Speelbaar.aantal == 1) {
         keuze = l.Speelbaar[1];
     } else {
-        VerdeelSpeelbareKaarten(s, p);
+        VerdeelSpeelbareKaarten(s, p, l);
         const Speler& sp = s.Spelers[p];
         const int L = s.Opkomer;
         const bool isL = p == L;
@@ -283,9 +196,9 @@ int KaartKiezenComputer(SpelStaat& s, int p)
         const int K = sp.KaartenInHand;
         const int H = l.SlagTeHalenMet.aantal;
         const int N = l.SlagNietTeHalenMet.aantal;
-        auto KK = [&](int rang, bool vlag) { return KiesKaartOpRang(s, p, rang, vlag); };
-        auto GW = [&](int rang) { return GooiWeg(s, p, rang); };
-        auto KL = [&](bool hoog) { return KomOpMetLageTroef(s, p, hoog); };
+        auto KK = [&](int rang, bool vlag) { return KiesKaartOpRang(s, l, p, rang, vlag); };
+        auto GW = [&](int rang) { return GooiWeg(s, l, p, rang); };
+        auto KL = [&](bool hoog) { return KomOpMetLageTroef(s, l, p, hoog); };
 
         float E = VerwachtAantalSlagen(s, p) - static_cast<float>(T);
         if (E > 0)
@@ -323,7 +236,7 @@ int KaartKiezenComputer(SpelStaat& s, int p)
         }
     }
 
-    if (keuze < 1 || keuze > MaxSlots || !s.Spelers[p].Kaart[keuze].Speelbaar)
+    if (keuze < 1 || keuze > MaxSlots || !MagSpelen(l, keuze))
         throw FataleFout{"Speler " + std::to_string(p) + " speelt vals!"};
     return keuze;
 }

@@ -64,7 +64,7 @@ void Toepassing::Main(int schermBreedte)
                          + " is groter dan 4 MB en wordt daarom niet gelezen. De highscore wordt niet opgeslagen.",
                      "Fout");
 
-    spel_ = std::make_unique<Spel>(hiscore_, rnd_);
+    spel_ = std::make_unique<Spel>(hiscore_, rnd_, spelers_);
     LeesOpties(ini_, spel_->opties, spel_->Spelers);
     LeesStatistiek(ini_, spel_->statistiek);
     spel_->InitVars();

@@ -2,7 +2,7 @@
 // statistics moments, the human's checks and the sounds of a trick.
 #include "core/automaat.h"
 #include "core/verslag.h"
-#include "players/kaartkeuze.h"
+#include "core/regels.h"
 #include "support/situatie.h"
 #include "support/tafel.h"
 
@@ -28,7 +28,7 @@ void LaatsteSlag(Tafel& t, std::vector<std::string> tafel, std::string kaart, in
     ZetOp(t.spel, z);
     t.spel.EersteOpkomer = 2;
     t.spel.toestand = Toestand::KiesKaart;
-    BepaalSpeelbareKaarten(t.spel, 1);
+    MarkeerSpeelbareKaarten(t.spel, 1);
 }
 
 // Round 19 with the human to bid last after three bids of 0, one card each.
@@ -393,7 +393,7 @@ void TestRegels::kaartGeweigerd()
     z.introeven = introeven;
     ZetOp(t.spel, z);
     t.spel.toestand = Toestand::KiesKaart;
-    BepaalSpeelbareKaarten(t.spel, 1);
+    MarkeerSpeelbareKaarten(t.spel, 1);
 
     t.spel.KaartGekozenMens(slot);
     QCOMPARE(QString::fromStdString(t.view.status), status);
@@ -573,7 +573,7 @@ void TestRegels::fataleFoutStoptHetSpel()
     ZetOp(t.spel, z);
     t.spel.Spelers[2].KaartenInHand = 2;
     t.spel.toestand = Toestand::KiesKaart;
-    BepaalSpeelbareKaarten(t.spel, 1);
+    MarkeerSpeelbareKaarten(t.spel, 1);
     t.spel.KaartGekozenMens(1);
     QCOMPARE(t.view.fataleFouten.size(), size_t(1));
     QVERIFY(t.spel.Gestopt());

@@ -2,7 +2,7 @@
 // while the old one is paused.
 #include "core/automaat.h"
 #include "core/verslag.h"
-#include "players/kaartkeuze.h"
+#include "core/regels.h"
 #include "support/tafel.h"
 
 #include <QtTest>

@@ -6,6 +6,7 @@
 #include "core/opslag.h"
 #include "core/spel.h"
 #include "core/willekeur.h"
+#include "players/computerspeler.h"
 #include "dialogs/frmgeschiedenis.h"
 #include "dialogs/frmstatistiek.h"
 #include "score/frmverloop.h"
@@ -39,7 +40,8 @@ std::vector<GespeeldSpel> VulGeschiedenis(Geschiedenis& geschiedenis, int aantal
     score.StandaardLijst(Vandaag);
     GeenOpslag opslag;
     Willekeur rnd(Willekeur::VasteReeks(31));
-    Spel spel(view, score, opslag, rnd);
+    ComputerSpeler spelers;
+    Spel spel(view, score, opslag, rnd, spelers);
     for (int p = 1; p <= AantalSpelers; ++p)
         spel.Spelers[p].Naam = StandaardNamen[p];
     spel.ZetKlok([] { return Vandaag; });

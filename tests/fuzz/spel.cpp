@@ -6,6 +6,7 @@
 #include "core/opslag.h"
 #include "core/spel.h"
 #include "core/willekeur.h"
+#include "players/computerspeler.h"
 #include "score/hiscore.h"
 #include "score/hiscoreregels.h"
 #include "storage/bestand.h"
@@ -55,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     wippel::HiScoreLijst hiscore;
     GeheugenOpslag opslag;
     wippel::Willekeur rnd(wippel::Willekeur::VasteReeks(Zaad(bytes)));
-    wippel::Spel spel(view, hiscore, opslag, rnd);
+    wippel::ComputerSpeler spelers;
+    wippel::Spel spel(view, hiscore, opslag, rnd, spelers);
     opslag.ini = &ini;
     opslag.spel = &spel;
     opslag.hiscore = &hiscore;

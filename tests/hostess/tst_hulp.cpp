@@ -250,6 +250,8 @@ private slots:
         AanZet({"h14", "h13", "s14", "k2", "r3"}, 1, {}, 5)(s);
         s.HulpSlagen = 2;
         const float verwachting = VerwachtAantalSlagen(s, 1);
+        // The game notes the expectation before she is asked to speak.
+        s.Spelers[1].Verwachting = verwachting;
         v->ZegHulp("voorspellen");
         QCOMPARE(v->HulpTekst, "Je moet nu het aantal slagen voorspellen. Klik op een cijferknop. Mijn advies: kies " +
                                    std::to_string(RondAf(verwachting)) + ".");
@@ -396,7 +398,8 @@ private slots:
             HiScoreLijst score;
             TelOpslag opslag;
             Willekeur rnd{Willekeur::VasteReeks(11)};
-            Spel spel{view, score, opslag, rnd};
+            ComputerSpeler spelers;
+            Spel spel{view, score, opslag, rnd, spelers};
             clsVlinda vlinda{spel, rnd};
             NepScherm scherm;
         };

@@ -1,5 +1,6 @@
 // The value of cards and hands, the bids made from them, and the text of
 // the tricks still unclaimed.
+#include "core/spel.h"
 #include "players/handwaardering.h"
 #include "support/situatie.h"
 

@@ -80,9 +80,9 @@ void TestKaartkeuze::speelbareKaarten()
     SpelStaat s;
     z.ronde = 3;
     ZetOp(s, z);
-    BepaalSpeelbareKaarten(s, z.speler);
+    MarkeerSpeelbareKaarten(s, z.speler);
     QCOMPARE(Speelbaar(s, z.speler), speelbaar);
-    QCOMPARE(s.lijsten.Speelbaar.aantal, speelbaar.count('1'));
+    QCOMPARE(BepaalSpeelbareKaarten(s, z.speler).Speelbaar.aantal, speelbaar.count('1'));
 }
 
 void TestKaartkeuze::hoogsteKaart_data()
@@ -140,13 +140,13 @@ void TestKaartkeuze::kiesKaartOpRangBijGelijkeSterkte()
     // candidate ranks lower.
     SpelStaat s;
     ZetOp(s, Zet(1, 1, {}, {"k2", "r2"}));
-    BepaalSpeelbareKaarten(s, 1);
-    VerdeelSpeelbareKaarten(s, 1);
+    SpeelbareLijsten l = BepaalSpeelbareKaarten(s, 1);
+    VerdeelSpeelbareKaarten(s, 1, l);
     QCOMPARE(Sterkte(s, 1, 1, false), Sterkte(s, 1, 2, false));
-    QCOMPARE(KiesKaartOpRang(s, 1, 1, false), 2);
-    QCOMPARE(KiesKaartOpRang(s, 1, -1, false), 1);
-    QCOMPARE(KiesKaartOpRang(s, 1, 5, false), 1);  // held within the candidates
-    QCOMPARE(KiesKaartOpRang(s, 1, -7, false), 2);
+    QCOMPARE(KiesKaartOpRang(s, l, 1, 1, false), 2);
+    QCOMPARE(KiesKaartOpRang(s, l, 1, -1, false), 1);
+    QCOMPARE(KiesKaartOpRang(s, l, 1, 5, false), 1);  // held within the candidates
+    QCOMPARE(KiesKaartOpRang(s, l, 1, -7, false), 2);
 }
 
 void TestKaartkeuze::gooiWegDraaitOm()
@@ -155,35 +155,35 @@ void TestKaartkeuze::gooiWegDraaitOm()
     // round and takes the schoppen 2 below the start.
     SpelStaat s;
     ZetOp(s, Zet(1, 2, {"s5"}, {"s2", "s9", "s12"}));
-    BepaalSpeelbareKaarten(s, 2);
-    VerdeelSpeelbareKaarten(s, 2);
-    QCOMPARE(GooiWeg(s, 2, 2), 1);
+    SpeelbareLijsten l = BepaalSpeelbareKaarten(s, 2);
+    VerdeelSpeelbareKaarten(s, 2, l);
+    QCOMPARE(GooiWeg(s, l, 2, 2), 1);
 
     // Downwards from the second strongest: the two schoppen may not be
     // played, so the search turns and takes the klaver aas above the start.
     ZetOp(s, Zet(1, 3, {"k5", "h9"}, {"k14", "s2", "s3"}));
-    BepaalSpeelbareKaarten(s, 3);
-    VerdeelSpeelbareKaarten(s, 3);
-    QCOMPARE(GooiWeg(s, 3, -2), 1);
+    l = BepaalSpeelbareKaarten(s, 3);
+    VerdeelSpeelbareKaarten(s, 3, l);
+    QCOMPARE(GooiWeg(s, l, 3, -2), 1);
 }
 
 void TestKaartkeuze::gooiWegFouten()
 {
     SpelStaat s;
     ZetOp(s, Zet(1, 2, {"s5"}, {"s12", "s9"}));
-    BepaalSpeelbareKaarten(s, 2);
-    VerdeelSpeelbareKaarten(s, 2);
+    SpeelbareLijsten l = BepaalSpeelbareKaarten(s, 2);
+    VerdeelSpeelbareKaarten(s, 2, l);
     try {
-        GooiWeg(s, 2, 1);
+        GooiWeg(s, l, 2, 1);
         QFAIL("GooiWeg zonder verliezende kaart");
     } catch (const FataleFout& fout) {
         QCOMPARE(fout.melding, std::string("Fatale fout: GooiWeg met SlagNietTeHalenMetAantal = 0"));
     }
     ZetOp(s, Zet(1, 2, {"s5"}, {"s2", "s9"}));
-    BepaalSpeelbareKaarten(s, 2);
-    VerdeelSpeelbareKaarten(s, 2);
+    l = BepaalSpeelbareKaarten(s, 2);
+    VerdeelSpeelbareKaarten(s, 2, l);
     try {
-        GooiWeg(s, 2, 0);
+        GooiWeg(s, l, 2, 0);
         QFAIL("GooiWeg met rang 0");
     } catch (const FataleFout& fout) {
         QCOMPARE(fout.melding, std::string("Fatale fout in GooiWeg"));

@@ -7,6 +7,7 @@
 #include "core/opslag.h"
 #include "core/spel.h"
 #include "core/willekeur.h"
+#include "players/computerspeler.h"
 #include "score/hiscore.h"
 #include "score/podium.h"
 #include "score/scoretekening.h"
@@ -220,7 +221,8 @@ private slots:
         score.StandaardLijst(Datum{15, 3, 2024});
         GeenOpslag opslag;
         Willekeur rnd(Willekeur::VasteReeks(11));
-        Spel spel(view, score, opslag, rnd);
+        ComputerSpeler spelers;
+        Spel spel(view, score, opslag, rnd, spelers);
         for (int p = 1; p <= AantalSpelers; ++p)
             spel.Spelers[p].Naam = StandaardNamen[p];
         spel.ZetKlok([] { return Datum{15, 3, 2024}; });

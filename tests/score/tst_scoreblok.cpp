@@ -7,6 +7,7 @@
 #include "core/opslag.h"
 #include "core/spel.h"
 #include "core/willekeur.h"
+#include "players/computerspeler.h"
 #include "score/hiscore.h"
 #include "score/scoreblok.h"
 
@@ -39,7 +40,8 @@ struct Partij {
     HiScoreLijst score;
     GeenOpslag opslag;
     Willekeur rnd{Willekeur::VasteReeks(7)};
-    Spel spel{view, score, opslag, rnd};
+    ComputerSpeler spelers;
+    Spel spel{view, score, opslag, rnd, spelers};
     ScoreBlok blok{spel, score};
 
     Partij()

@@ -6,6 +6,7 @@
 #include "core/spel.h"
 #include "core/verslag.h"
 #include "core/willekeur.h"
+#include "players/computerspeler.h"
 #include "score/hiscore.h"
 #include "score/scoreblok.h"
 #include "score/scoretekening.h"
@@ -50,7 +51,8 @@ struct Partij {
     HiScoreLijst score;
     GeenOpslag opslag;
     Willekeur rnd{Willekeur::VasteReeks(11)};
-    Spel spel{view, score, opslag, rnd};
+    ComputerSpeler spelers;
+    Spel spel{view, score, opslag, rnd, spelers};
     ScoreBlok blok{spel, score};
     Rondeboek boek;
 

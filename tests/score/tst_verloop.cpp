@@ -6,6 +6,7 @@
 #include "core/opslag.h"
 #include "core/spel.h"
 #include "core/willekeur.h"
+#include "players/computerspeler.h"
 #include "score/bladopslag.h"
 #include "score/frmverloop.h"
 #include "score/hiscore.h"
@@ -36,7 +37,8 @@ struct Partij {
     HiScoreLijst score;
     GeenOpslag opslag;
     Willekeur rnd;
-    Spel spel{view, score, opslag, rnd};
+    ComputerSpeler spelers;
+    Spel spel{view, score, opslag, rnd, spelers};
     ScoreBlok blok{spel, score};
 
     explicit Partij(uint32_t zaad) : rnd(Willekeur::VasteReeks(zaad))

@@ -4,6 +4,7 @@
 #include "core/opslag.h"
 #include "core/spel.h"
 #include "core/willekeur.h"
+#include "players/computerspeler.h"
 #include "players/handwaardering.h"
 #include "players/kaartkeuze.h"
 #include "score/hiscore.h"
@@ -93,7 +94,8 @@ private slots:
         HiScoreLijst score;
         GeenOpslag opslag;
         Willekeur rnd(Willekeur::VasteReeks(boerenbridge ? 2 : 1));
-        Spel spel(view, score, opslag, rnd);
+        ComputerSpeler spelers;
+        Spel spel(view, score, opslag, rnd, spelers);
         spel.InitVars();
         if (boerenbridge) {
             spel.opties.Rondmaken = false;

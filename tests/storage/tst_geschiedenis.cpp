@@ -8,6 +8,7 @@
 #include "core/opslag.h"
 #include "core/spel.h"
 #include "core/willekeur.h"
+#include "players/computerspeler.h"
 #include "score/hiscore.h"
 #include "storage/geschiedenis.h"
 
@@ -38,7 +39,8 @@ struct Partij {
     HiScoreLijst score;
     GeschiedenisOpslag opslag;
     Willekeur rnd;
-    Spel spel{view, score, opslag, rnd};
+    ComputerSpeler spelers;
+    Spel spel{view, score, opslag, rnd, spelers};
 
     Partij(Geschiedenis& geschiedenis, uint32_t zaad) : rnd(Willekeur::VasteReeks(zaad))
     {

@@ -1,6 +1,6 @@
 #include "situatie.h"
 
-#include "players/kaartkeuze.h"
+#include "core/regels.h"
 
 #include <stdexcept>
 

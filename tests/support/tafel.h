@@ -6,6 +6,7 @@
 #include "core/opslag.h"
 #include "core/spel.h"
 #include "core/willekeur.h"
+#include "players/computerspeler.h"
 #include "score/hiscore.h"
 
 namespace wippel::test {
@@ -19,7 +20,7 @@ struct TelOpslag : Opslag {
 
 struct Tafel {
     explicit Tafel(uint64_t zaad = 1)
-        : rnd(Willekeur::VasteReeks(zaad)), spel(view, score, opslag, rnd)
+        : rnd(Willekeur::VasteReeks(zaad)), spel(view, score, opslag, rnd, spelers)
     {
         for (int p = 1; p <= AantalSpelers; ++p)
             spel.Spelers[p].Naam = StandaardNamen[p];
@@ -31,6 +32,7 @@ struct Tafel {
     HiScoreLijst score;
     TelOpslag opslag;
     Willekeur rnd;
+    ComputerSpeler spelers;
     Spel spel;
 };
 

@@ -1,6 +1,6 @@
 #include "wisseltruc.h"
 
-#include "core/willekeur.h"
+#include "willekeur.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 // random card that was not dealt.
 #pragma once
 
-#include "core/spelstaat.h"
+#include "spelstaat.h"
 
 namespace wippel {
 

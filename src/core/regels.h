@@ -1,0 +1,53 @@
+// The rules of play: which cards a player may play, which card wins the
+// trick, and why a card is refused. The rule of following (follow suit, or
+// trump in when that is compulsory) lives in `Weiger` alone; legality, the
+// refusal's text and the voids a played card reveals all ask it.
+#pragma once
+
+#include "spelstaat.h"
+
+namespace wippel {
+
+// Why a card may not be played now.
+enum class Weigering { Geen, KleurBekennen, Introeven };
+
+// The rule of following, for a hand that holds the led suit or not and a
+// trump or not. The leader has no led suit to follow.
+Weigering Weiger(const Kaart& kaart, int gevraagd, int troef, bool introevenVerplicht, bool heeftKleur,
+                 bool heeftTroef);
+// Why player `spelerNr` may not play `kaart` now; Geen when he may.
+Weigering WaaromGeweigerd(const SpelStaat& s, int spelerNr, const Kaart& kaart);
+
+// Whether a player who must follow holds the led suit, or a trump.
+bool HeeftKleur(const SpelStaat& s, int spelerNr);
+bool HeeftTroef(const SpelStaat& s, int spelerNr);
+
+// 2 when `nieuw` beats `beste`, else 1.
+int HoogsteKaart(const Kaart& beste, const Kaart& nieuw, int troef);
+
+// Hand slots of one player that may be played, split by trumps, and by
+// whether they win the trick as it lies.
+struct SpeelbareLijsten {
+    SlotLijst Speelbaar;
+    SlotLijst Troeven;
+    SlotLijst SpeelbareTroeven;
+    SlotLijst NietTroeven;
+    SlotLijst SpeelbareNietTroeven;
+    SlotLijst SlagTeHalenMet;
+    SlotLijst SlagNietTeHalenMet;
+};
+
+// Fills every list but the two of winning, from the rules alone.
+SpeelbareLijsten BepaalSpeelbareKaarten(const SpelStaat& s, int spelerNr);
+// Splits the playable slots into those that win the trick now and the rest.
+void VerdeelSpeelbareKaarten(const SpelStaat& s, int spelerNr, SpeelbareLijsten& lijsten);
+// Whether the card in this slot may be played now.
+bool MagSpelen(const SpeelbareLijsten& lijsten, int slot);
+
+// Marks the cards of a hand the table may accept (`Kaart::Speelbaar`).
+void MarkeerSpeelbareKaarten(SpelStaat& s, int spelerNr);
+
+// The suits a player reveals he lacks by playing `kaart` to this trick.
+void NoteerGeenKleur(SpelStaat& s, int spelerNr, const Kaart& kaart);
+
+} // namespace wippel

@@ -1,0 +1,15 @@
+// The computer players at their seats: bids from the hand's value, cards
+// from the decision tree, and the same for the human's hint.
+#pragma once
+
+#include "core/stoel.h"
+
+namespace wippel {
+
+class ComputerSpeler : public Stoel {
+public:
+    Bod Bied(const SpelStaat& s, int speler) override;
+    int KiesKaart(const SpelStaat& s, int speler) override;
+};
+
+} // namespace wippel
