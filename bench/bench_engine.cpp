@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the engine plays: a whole game on the simulator's silent table,
 // on the recording table and with a transcript; one card choice of a full
 // ten-card hand; the value of a ten-card hand. Each also counts the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the game's icon from its SVG into a square PNG of the asked size.
 // Usage: svgnaarpng <icon.svg> <size> <icon.png>
 #include <QImage>

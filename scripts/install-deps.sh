@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing Wippel needs on Debian.
 # --no-install-recommends keeps out fonts that would change how text looks.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package wippel_<version>_<arch>.deb and checks it with
 # lintian: errors fail, warnings are shown. dpkg-buildpackage writes beside
 # the tree it builds, so it builds a copy in a temporary folder; the package

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a built package with apt and starts the installed game offscreen
 # for a few seconds: it must keep running until it is ended (exit code 124
 # of timeout); a crash or a missing library fails.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the licence identifier in the first line of every source file (after
 # the #! line of a script), or with --controleer only lists the files without
 # it and fails when there are any.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of the simulator: how many games, which seed, which
 // rules, and where the transcript goes.
 #pragma once

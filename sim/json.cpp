@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strings and the rule options as JSON.
 #include "json.h"
 

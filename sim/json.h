@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small pieces of JSON written by hand into a reused buffer: the transcript
 // writes hundreds of lines per game and must not allocate for each.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // wippel-sim: plays many whole games headless and reports how each seat
 // fared, optionally with a transcript of every card.
 #include "argumenten.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing whole games one after another on one silent table.
 #include "simulatie.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games headless, one after another on one table: seats 2..4 are the
 // computer players and seat 1 plays through the human's own path with the
 // hint's bid and card. One random sequence runs through all the games of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running means and spreads, Student's t, and the figures per seat.
 #include "statistiek.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of a run per seat: final totals with their spread and 95%
 // interval, the share of rounds bid exactly, the mean rank and the share of
 // games won. Gathered by listening to the games as they are played.

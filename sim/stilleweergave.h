@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table that shows nothing and keeps nothing: the simulator plays
 // millions of cards, and the recording table still builds its log lines
 // even when it is told not to keep them. Only a fatal error is kept, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing each event of a game as one JSON line.
 #include "transcript.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transcript of simulated games: one JSON object per line for the
 // start of a game, every round, bid, card, trick, score and the end, in the
 // order they happen. docs/transcript.md describes the format.

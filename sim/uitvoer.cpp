@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The summary of a run as a table or as JSON.
 #include "uitvoer.h"
 

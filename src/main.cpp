@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wippel: the card table in its window.
 #include "table/enigekopie.h"
 #include "table/frmmain.h"

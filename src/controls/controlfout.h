@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error a custom control raises to its host: a number, the control that
 // raised it and a description, thrown as an exception. The control's state is
 // as it was before the call that failed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ctlSlider: a small horizontal slider with a sunken groove and a raised
 // handle dragged with the left mouse button. It owns its value, range and
 // discrete mode, reports dragging and finished changes, and refuses settings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ctlStatusBar: the strip along the bottom of the main window. It owns a
 // free text on the left and any number of sunken panels packed against the
 // right edge, each with a centred text, a tooltip and a what's-this help

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-pixel lines of the controls' 3-D frames.
 #pragma once
 

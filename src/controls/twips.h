@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips, the unit of the table's positions and the controls' sizes, and
 // their conversion to screen pixels at 15 twips a pixel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the human's seat through his own path: the hint's bid through
 // VoorspeldMens and the hint's card through KaartGekozenMens, until the
 // game is over. Used by the demo, the simulator and the tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bidding: asking each player in turn, the human's bid with the Rondmaken
 // check and the hostess's remarks, and the bidding balance.
 #include "spel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar dates and clock times as the statistics and the highscore list
 // store them, independent of any toolkit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two ways a chain of play can stop early: the game it belongs to was
 // replaced while it was paused, or a computer player broke its own rules.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A finished game as the history keeps it: when it was played, the rules in
 // force, the four players, every round's deal, trump, bids, tricks and
 // points, and the final ranks; and the running totals a chart of the game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cards: the card record, the names of suits and ranks, and the number of
 // each card's face picture.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table without a screen: it records what the game showed and asked,
 // makes every pause instant, and answers questions from a queue. Tests,
 // the simulator and the benchmarks play whole games through it.

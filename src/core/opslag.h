@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game asks of its files at the end of a game: the settings
 // (statistics, options, names), the highscore list and the game itself for
 // the history, written to disk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The option values (settings section "Opties") and the human's long-term
 // statistics (section "Statistiek"), held in memory with their defaults.
 // Reading and writing them is the settings file's business.

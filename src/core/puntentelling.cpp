@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scoring a round, the rule sets and the commands that change the rules
 // (each starts a new game), the game type, the hint and the hidden swap.
 #include "spel.h"

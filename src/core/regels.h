@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of play: which cards a player may play, which card wins the
 // trick, and why a card is refused. The rule of following (follow suit, or
 // trump in when that is compulsory) lives in `Weiger` alone; legality, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trick play: the human's card with its checks, laying a card, completing a
 // trick, ranking the players and the end of a game.
 #include "spel.h"

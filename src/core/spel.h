@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flow of a game: new games and rounds, the deal, bidding, the turn
 // driver, trick play, scoring and the end of a game, with their pauses.
 // Everything shown or asked goes through the Weergave; the chain of play

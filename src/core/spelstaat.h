@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data of one game: the deck, the four players, the table of rounds,
 // the state of the current round and trick, and the options and statistics
 // the rules consult. Players, hand slots, rounds, suits and ranks count

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games, rounds, the deal, the turn driver and the pauses of play.
 #include "spel.h"
 

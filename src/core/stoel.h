@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seat the computer plays: how it bids, which card it plays, and the
 // same judgement as advice on the human's seat. The game asks it through
 // this interface; the computer players implement it.

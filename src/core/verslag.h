@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A listener to the course of a game, for transcripts and measurements:
 // told of every round, bid, card, trick, score and the end, in that order.
 #pragma once

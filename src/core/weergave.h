@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game asks of its table: everything the flow shows, plays or
 // asks goes through this interface. The Qt window implements it; a headless
 // implementation serves the tests and the simulator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one random generator of the game: uniform numbers in [0, 1), reseeded
 // at the moments the rules name. Where a reseed takes its seed from is
 // handed in: the clock in the game, a fixed sequence in tests and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden card swap: one card of the human's hand is exchanged for a
 // random card that was not dealt.
 #pragma once

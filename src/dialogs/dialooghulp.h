@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game's dialogs share: the fixed window of a given size in twips,
 // the boxes they show (with Dutch buttons, and replaceable in tests), and
 // the picture of the information buttons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmAchterkant: the choice of the back on the computer players' cards, from
 // the ten built-in backs and the player's own pictures in the folder
 // "Achterkant", side by side in a scrolling strip. The strip is built on the

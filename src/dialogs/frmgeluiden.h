@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Geluiden": the game's nine sound events, each with the file
 // the player's scheme gives it, and buttons to choose another file, to
 // clear it, to take our own sound again and to hear it. Every change goes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmGeschiedenis: the games kept in the history, as a chart of the
 // player's totals over time and a table of the last games; a game opens
 // again as its sheet and chart ("Verloop van het spel").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmInfo, the About window: the game's name and version with the date of
 // the program file, the author's e-mail address and web page as links, the
 // credits and the licence.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmPuntentelling: the scoring rules of a correct and a wrong prediction.
 // Changing them starts a new game, so the window only hands its values to
 // the game, which asks the player first.

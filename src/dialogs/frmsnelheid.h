@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmSnelheid: the animation speed and the game speed on two sliders from
 // slow (0) to fast (6). Nothing changes until "&Ok".
 #pragma once

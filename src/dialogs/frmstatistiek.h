@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmStatistiek: the player's long-term statistics in four boxes, with a
 // tooltip per figure, Vlinda's verdict on request, and the clearing of the
 // whole record.

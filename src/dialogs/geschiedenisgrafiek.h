@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of the history: the player's total of every game kept, oldest
 // first, with the moving average over the last games drawn through them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the statistics window shows, without the window: the figures of its
 // four boxes with their tooltips, Vlinda's verdict on the player, and the
 // clearing of the record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values of this edition of the game that the About window and the
 // menu's web page link show: addresses, credits and the licence. An empty
 // value leaves its line out of the window.

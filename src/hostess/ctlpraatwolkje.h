@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ctlPraatwolkje: the speech bubble. It owns the rounded white body, the
 // centred word-wrapped text, the blinking "&Doorgaan" button and the "Stop
 // uitleggen" button, and lays them out so that the bubble's height follows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vlinda's remarks and verdict, her bubble, her face between remarks, and
 // the wait for "Doorgaan".
 #include "vlinda.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hostess Vlinda: which remark she makes for what just happened, her
 // verdict at the end of a game, the guided help's instructions and how they
 // fade as the player learns, switching the help on and off, and the wait

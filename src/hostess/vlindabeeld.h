@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hostess's corner on the table: her face imgVrouw with its animation
 // and clicks, the guided help's blinking arrow picPijltje, her context menu,
 // and VlindaHoek, which shows clsVlinda's words in the bubble and runs the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guided help's instructions: what Vlinda explains at each moment of
 // play, naming the cards, players and suits of that moment, and how the
 // explanations stop once the player has seen enough tricks.

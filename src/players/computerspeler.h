@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer players at their seats: bids from the hand's value, cards
 // from the decision tree, and the same for the human's hint.
 #pragma once

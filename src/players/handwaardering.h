@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a player values a hand: the chance that one card takes a trick, the
 // expected tricks of the whole hand and the bid made from it.
 // Deterministic; it reads only what the player may know.

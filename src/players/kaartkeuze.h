@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a computer player chooses its card: a fixed decision tree that aims
 // at taking exactly the tricks it bid, and spoils the others' bids when its
 // own is lost. It reads the game and keeps its working lists to itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten built-in card backs 200..209, drawn by our own code: the green
 // backs with the game's name, the panel, the check, the lattice, the
 // houndstooth, and the three pictures (sheep, lake, mountain).

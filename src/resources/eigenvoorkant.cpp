@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card faces drawn by our own code, used when no card deck is installed.
 
 #include "kaartvoorkanten.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 52 card faces: taken from an installed SVG card deck when there is
 // one, otherwise drawn by our own code, so the game never lacks a face.
 #pragma once

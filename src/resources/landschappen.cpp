@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three picture backs: a sheep in a meadow, a mountain lake, and a
 // snowy mountain above a forest. All coordinates are in the 71 × 96 card.
 

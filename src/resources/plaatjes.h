@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture of the table by its number: the card faces 101..152, the
 // card backs 200..209 or a back from a picture file, the hostess's faces
 // 300..304 and the bid markers 400..404. Each picture is rendered at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bid markers 400..404 beside each hand, drawn by our own code on the
 // table's green.
 #pragma once

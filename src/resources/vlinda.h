@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hostess Vlinda's five faces 300..304, drawn by our own code on the
 // table's green: resting and looking one way, resting and looking the
 // other way, eyes closed, a wink, and speaking.

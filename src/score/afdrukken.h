@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the highscore list: one page with a title, who printed it and
 // when, the 15 entries in columns and the legend of the "NR" mark. It goes
 // to the default printer; without one, or when the job fails, the player

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the print system says about a queue before the page goes to it: a
 // queue that refuses jobs (stopped with cupsreject) would drop the page
 // without a word.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing laid out in logical pixels, put on paper, in a PDF file or in a
 // PNG picture: fitted to the page with its proportions kept, or scaled for
 // a sharp picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmVerloop, "Verloop van het spel": a game's sheet beside the chart of its
 // running totals, to print or to keep as a PDF or PNG file. Shows the game
 // being played (the rounds scored so far) or one from the history.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of the 15 best game totals: entering a finished game's totals,
 // the links between the list and the players of the game just finished,
 // and the file "hiscore.dat" that keeps the list between runs.

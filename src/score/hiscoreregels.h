@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The highscore list as the lines of its file: what InlezenHiScore reads
 // and OpslaanHiScore writes, without the file itself.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typefaces of the table. The table was laid out for "Times New Roman"
 // and "MS Sans Serif"; Liberation Serif keeps the first one's metrics and
 // Liberation Sans comes closest to the second.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes of the score commands, with Dutch buttons whatever
 // translation the application has loaded.
 #pragma once

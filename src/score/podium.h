@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Podium: the frame that takes the playing area's place at the end of a
 // game, with the final ranking, the winner's picture and the buttons for a
 // new game or the end. Positions are in twips as the table's layout gives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ScoreBlok: the picture box in the right column of the table that shows
 // either the score sheet of the current game or the highscore list, with
 // its two context menus and the menu command that clears the list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the scoreblock and the highscore list on screen consist of: each
 // text with its place, colour and strike-through, and the lines. A view is
 // computed from the game state when it is drawn and kept until the next

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the scoreblock tells about one of its cells when the mouse rests on
 // it: a player's bid, tricks and points of a round, or the round's deal
 // size and trump on its row number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of a game: each player's running total after every round, as a
 // line in the player's own colour and marker, with the deal sizes 1..10..1
 // along the bottom. One drawing serves the screen, paper, PDF and PNG; it is

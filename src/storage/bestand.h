@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text files on disk, line by line: reading any file that a player or an
 // old Windows version left behind, and replacing a file so that it is never
 // half-written. Strings in memory are UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playback through libcanberra: one context for the whole run, one sound
 // at a time. libcanberra hands the file to the desktop's sound server (or
 // its own thread), so playing returns at once and never waits on a device.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound events: the nine moments the game names, the player's sound
 // scheme that gives each a file, and playing that file without waiting.
 // The store and the player are interfaces, so the rules here run without

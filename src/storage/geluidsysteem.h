@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound events of the running game: the player's sound scheme in a
 // per-user settings file of ours, under the same keys as the registry
 // path ("AppEvents\Schemes\Apps\Wippel\<event>\.Current"), and playback

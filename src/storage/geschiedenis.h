@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history of every finished game, in an SQLite database beside the
 // settings: each game is written in one transaction, so a crash leaves it
 // either whole or absent, and two running copies of the game can both add

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file "wippel.ini" as a table of its lines. Every line is kept
 // in order, so comments, blank lines and keys the game does not know survive
 // a save; lookups ignore letter case and updates keep the file's spelling.

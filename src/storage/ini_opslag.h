@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving at the moments the game asks for it: the settings file (statistics,
 // options and names) and the highscore file. A failed write is reported to
 // the player once, until a later write of that file succeeds again. Where no

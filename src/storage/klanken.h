@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own sound effects, one per sound event, made from sine partials under
 // soft envelopes: chimes, a 'tada', a water drop, a sinking tone. Each
 // starts and ends in silence, stays under a second and well below full

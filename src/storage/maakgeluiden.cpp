@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes our own sound of every event into the folder given on the command
 // line, under the file names the sound scheme is filled with.
 #include "geluid.h"

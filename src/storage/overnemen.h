@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking the player's files over from where an earlier run kept them: the
 // files beside an installed program are moved into the player's own data
 // folder, those of a program folder that cannot be written are copied there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game keeps its files: "wippel.ini", "hiscore.dat" and the card
 // back folder "Achterkant". An installed program (its data in
 // ../share/wippel or ../share/games/wippel) keeps them in the player's own

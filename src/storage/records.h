@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options (section "Opties", with the player names) and the statistics
 // (section "Statistiek") in the settings file: every key in its order, with
 // its default and its text form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small widgets of the table: an image that stretches its picture and
 // draws it sharp at the screen's pixel ratio, a text with a black shadow,
 // and the word TROEF beside the trump card.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's services for the game: opening a web page, an e-mail
 // address or a document with the application the desktop has for it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game per data folder: two games over the same files would each write
 // them whole, and the last to save would undo the other. The first start
 // holds a lock in the data folder (one left by a game that was killed is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's elements, their layout for any window size, the fans of the
 // hands, the bid markers, and the two kinds of pacing: card moves and pauses.
 #include "frmmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card table: the main window with the playing area, the four fans,
 // the table cards, the bid markers, the bid panel, the trump corner, the
 // scoreblock's place, the hostess's corner, the podium and the status bar.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu commands that open the game's windows or act on the score.
 #include "frmmain.h"
 

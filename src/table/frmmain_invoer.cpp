@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human's keys and clicks on the table, and editing a name in place.
 #include "frmmain.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar and the context menus of the table. Items bound to one
 // option are toggled together; the rule options first ask and then start a
 // new game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game shows and asks, on the table.
 #include "frmmain.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar of the table and its context menus, by the names the game
 // gives them. Items bound to the same option keep the same check mark.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signals from outside the window. The system ending the session (SIGTERM,
 // SIGHUP) or Ctrl+C closes the game as its close box does, so what was
 // played is saved; SIGUSR1 is a second start of the game asking this one to

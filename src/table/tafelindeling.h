@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where everything on the table goes, in twips, for a window size and a
 // card size: the corners, the playing area, the table cards' cross, the
 // fans of the hands, the names and the bid markers with their pictures.

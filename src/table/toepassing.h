@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running game as a whole: start-up in its fixed order (files, the
 // highscore, the game state, the table, the window, the first game) and
 // the end, which saves the statistics and options and stops the process.

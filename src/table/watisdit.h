@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The short explanations that "Wat is dit?" shows for each element of the
 // table, and the help topics of the status bar's two panels.
 #pragma once

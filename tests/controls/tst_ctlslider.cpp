@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slider: its refusals, the rounding of discrete mode, dragging with
 // the mouse and what it draws.
 #include "controls/controlfout.h"

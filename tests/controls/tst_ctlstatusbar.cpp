@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar: its panels' layout, the panel count, its refusals, the
 // mouse on its panels and the frames it draws.
 #include "controls/controlfout.h"

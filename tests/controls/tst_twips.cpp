@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips to pixels: the table and the controls place everything through it,
 // so a wrong rounding shifts whole rows by a pixel.
 #include "controls/twips.h"

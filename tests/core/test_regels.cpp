@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scoring, ranks, the game type, the commands that change the rules, the
 // statistics moments, the human's checks and the sounds of a trick.
 #include "core/automaat.h"

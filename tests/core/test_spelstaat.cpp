@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cards, the rounds table, the deck and the sorting of the human's hand.
 #include "core/spelstaat.h"
 #include "core/willekeur.h"

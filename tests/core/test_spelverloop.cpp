@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games from a seed, the deal, the pauses, and a new game started
 // while the old one is paused.
 #include "core/automaat.h"

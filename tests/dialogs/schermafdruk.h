@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the windows for a person to look at: each test saves the
 // windows it opened as PNG files in "schermafdrukken" beside the test.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card back chooser: the strip of built-in backs and the player's own
 // pictures, which back is framed and where the strip scrolls to, the keys,
 // the mouse, and what OK and Annuleren leave behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in which the player gives each sound event its file: what it
 // shows, and that choosing, clearing and testing reach the scheme and the
 // player at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history window: the chart and the table show the kept games, newest
 // first in the table; a game opens again as its sheet and chart; the
 // statistics window leads there. Pictures of both windows at scale 1 and 2

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: the version line with the program file's date, the
 // links that turn red while pressed and open their target, and the error
 // box for a program file that cannot be found.

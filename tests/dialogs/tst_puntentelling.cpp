@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scoring window: what it shows on opening, which boxes the chosen
 // option enables, how the one-character boxes read, and its OK question.
 #include "dialogs/frmpuntentelling.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speed window: the sliders show the two options, "&Ok" stores them
 // rounded, "&Annuleren" changes nothing.
 #include "controls/ctlslider.h"

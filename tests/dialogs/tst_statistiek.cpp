@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window: its boxes show the figures with their tooltips in
 // the player's number format, the two information boxes, and clearing.
 #include "dialogs/frmstatistiek.h"

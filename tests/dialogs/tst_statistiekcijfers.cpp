@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window's figures, formats and tooltips, Vlinda's verdict
 // and the clearing, worked out without a window.
 #include "dialogs/statistiekcijfers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as the highscore file. Reading never crashes, and
 // the list written reads back to the very same file.
 #include "score/hiscore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as the settings file. Reading never crashes, and
 // what the game writes reads back to the very same file: a second load and
 // save changes nothing.

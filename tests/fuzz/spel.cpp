@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: a whole game played from any bytes as the settings file,
 // headless through the recording table. No crash, no endless game, and the
 // statistics it saves stay in their range.

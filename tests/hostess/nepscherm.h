@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen for the hostess without a window: it notes what she shows and
 // plays, and runs the given steps inside each wait for "Doorgaan", as the
 // player's clicks would run inside the real nested event loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guided help: every instruction with its exact words, how each kind
 // stops after so many tricks, switching the help on and off, the arrow, the
 // wait for "Doorgaan" and how it ends, and a whole game played with help.

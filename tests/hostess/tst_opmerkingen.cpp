@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vlinda's remarks: the candidates of every key under their conditions,
 // when a remark is shown, the click remarks in order, the end-of-game
 // verdict and its sound, the reseeding, the bubble's width and time, and

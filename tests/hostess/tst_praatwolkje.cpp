@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speech bubble: its layout with and without buttons, the height that
 // follows the text, the smallest size, the tie between "Doorgaan" and help,
 // its events, and pictures of it to look at.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hostess's corner in a window: where the bubble shows and how long,
 // clicks on her face, the bubble and its point, her menu, the face between
 // remarks, the blinking arrow, and the wait for "Doorgaan" ending by its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where a player's files end up, tried with the real program as an ordinary
 # user (root runs it as nobody, for whom the folders' permissions count):
 # an installed program keeps them in ~/.local/share/Wippel and leaves its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built game into a temporary prefix and checks that it is a
 # proper desktop program there: it starts, its manual and list of changes are
 # where it looks, and the desktop entry and AppStream data pass validation.

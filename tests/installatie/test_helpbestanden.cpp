@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual and the list of changes are found beside the program, or in the
 // shared data folder of an installed game.
 #include "table/helpbestanden.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value of cards and hands, the bids made from them, and the text of
 // the tricks still unclaimed.
 #include "core/spel.h"

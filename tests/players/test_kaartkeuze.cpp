@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Legal cards, trick winners, and the computer players' card choice: one
 // worked-out situation for each branch of the decision tree.
 #include "core/fouten.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the table on one sheet, at device pixel ratio 1
 // and 2, into plaatjes-1x.png and plaatjes-2x.png in the working folder (the
 // build folder of this test), for people to look at. What it checks: no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/kaart.h"
 #include "resources/kaartvoorkanten.h"
 #include "resources/plaatjes.h"

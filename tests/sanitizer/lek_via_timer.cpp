@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loses memory on purpose inside a Qt timer, which the desktop's event loop
 // calls from within a system library. The sanitizer build must report it:
 // the leak check's suppressions may hide what system libraries keep, never

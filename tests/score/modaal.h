@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the boxes and dialogs a command opens, as the player would: each
 // modal window that appears is handed once to the test's answer.
 #pragma once

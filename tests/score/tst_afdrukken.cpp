@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed highscore page, made as a PDF by the same drawing code and
 // read back with pdftotext: its lines, their order and positions, the "NR"
 // legend; and the print command's status text and its offer of a PDF file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing to a real CUPS queue that refuses jobs: a cupsd of the test's
 // own, on a socket in a temporary folder, with one queue that throws its
 // pages away. When cupsd is not installed the test is skipped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The podium at the end of a game: places with ties, the winner's picture,
 // the focus and the buttons, the layout for the playing area's size, and
 // pictures of it after a whole game (saved as PNGs).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scoreblock as a widget: switching between the score sheet and the
 // highscore list, redrawing after a resize, its context menus, clearing the
 // list, and how it looks in the middle of a real game (saved as PNGs).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scoreblock's cells and the highscore list on screen, as computed
 // texts: where they fall, how they are padded, their colours and
 // strike-through. The font is replaced by a plain one of 6 pixels a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scoreblock's tooltips in a scripted game: what a player bid, took and
 // scored in a round, and the deal size and trump on the row number, checked
 // against what the game itself reported while it was played.

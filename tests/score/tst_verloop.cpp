@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of a game: its lines follow the totals the scoreblock shows
 // after every round, a game comes back whole from its record, and the
 // window "Verloop van het spel" is saved as pictures at scale 1 and 2 and

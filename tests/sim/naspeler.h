@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays a transcript line by line under the rules of play and scoring,
 // and holds it to what the engine kept at the end of each game.
 #pragma once

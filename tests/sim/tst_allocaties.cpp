@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer players choose cards and value hands millions of times in a
 // run of the simulator: they must never ask the heap for memory. Every
 // decision of seat 1 in whole games is counted, in both rule sets.

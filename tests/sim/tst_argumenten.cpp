@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's command line: rule sets with single rules on top, refusals
 // that name the argument and end with status 2, and the summary as JSON.
 #include "sim/argumenten.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures per seat: spread and interval of the totals, and how exact
 // bids, places and wins with shared places are counted.
 #include "sim/statistiek.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transcript of simulated games: the same seed gives the same bytes,
 // every line is JSON in the documented form, and a replay of the lines
 // under the rules of play and scoring agrees with them and with the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The simulator's transcripts of whole games must stay the same byte for
 # byte: the files beside this script were made with
 #   wippel-sim --games 1 --seed S --regels R --transcript R-S.jsonl

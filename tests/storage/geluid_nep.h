@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the sound tests: a settings store that counts what is read
 // and written, and a player that notes what it was told.
 #pragma once

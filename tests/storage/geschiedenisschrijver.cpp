@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes games into a history, one after another, and says "bewaard N" as
 // soon as game N is committed; the tests kill it at random moments and run
 // two of them side by side. Arguments: the database, how many games (0 for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers of the storage and highscore tests: raw bytes on disk and
 // reproducible random text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound events: silence while sound is off, the file read for each
 // event, a new sound cutting off the old, the first-run filling of the
 // scheme, and the scheme in its settings file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own sounds as the build wrote them: one valid WAV file per event,
 // short, not clipped, starting and ending in silence, and all different.
 #include "storage/geluid.h"

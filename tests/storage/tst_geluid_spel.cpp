@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound events of whole games, in order: after every trick the ones
 // its outcome calls for, "Onvoorkombare ondergang" only when the bid is
 // truly lost and then without the two per-trick warnings for the rest of

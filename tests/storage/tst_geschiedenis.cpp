@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history of finished games: a played game comes back whole; a writer
 // killed at random moments never leaves half a game and loses none that it
 // had committed; two writers side by side lose nothing; a damaged or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking the player's files over into his own data folder: copied from a
 // program folder that cannot be written, moved from beside an installed
 // program; whole, and never over anything he already has there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets up a moment of play by hand, for tests of the rules and the
 // computer players: the trump, the hand of the player to move, the cards
 // already on the table, the bids and tricks, and what is known of voids.

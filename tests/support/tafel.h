@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game without a screen: the engine with a recording view, no
 // files, and a fixed seed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as it starts: a program folder of its own with a settings file,
 // fast play and no guided help, and the window at its normal size.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's files from start to close: the files taken over from an
 // earlier place, with the note in the status bar, and a game that has
 // nowhere to write: it says so once and plays on without saving.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game per data folder, with real processes: a second start brings the
 // running game to the front and ends without writing anything; a lock left
 // by a game that was killed is taken over; a game that cannot be reached is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table in its window: the game started as at start-up, played with
 // clicks and keys, looked at in a screenshot.
 #include "controls/ctlstatusbar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's small windows and texts in the running game: the chosen card
 // back whatever its capitals, the game's yes/no questions, names trimmed
 // and cut short where they do not fit, and the order of closing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout's arithmetic: the minimum size, the corners, the cross of the
 // table cards, the fans, the names and the bid markers.
 #include "table/tafelindeling.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word TROEF beside the trump card: 10 × 25 pixels that must read as
 // five letters, sharp on a screen with one or two device pixels a pixel.
 #include "table/beeld.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The version of the CMake project is the one version of the game: the
 # newest release of the AppStream data, the newest heading of Whatsnew.txt
 # and the newest entry of the package's changelog must carry it too.
