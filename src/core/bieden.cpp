@@ -27,6 +27,7 @@ std::string SlagenOverTekst(const SpelStaat& s)
 
 void Spel::Voorspellen()
 {
+    view_->ToonBeurt(Voorspeller, 0);
     view_->PaneelTekst(1, SlagenOverTekst(*this));
     Speler& bieder = Spelers[Voorspeller];
     if (bieder.Soort == 1) {

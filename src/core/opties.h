@@ -31,6 +31,8 @@ struct Opties {
     bool FoutVoorspeldNulPunten = true;
     bool NegatieveScores = false;
     std::string Achterkant = "wippel.gif";
+    // Where the window stood at closing; empty until it has stood anywhere.
+    std::string Vensterplaats;
     // The player names Naam1..Naam4 live in the players' records.
 };
 

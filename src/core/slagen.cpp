@@ -74,6 +74,7 @@ void Spel::KaartLeggen(int k)
 
     AanDeBeurt = static_cast<int16_t>(Volgende(p));
     if (AanDeBeurt == Opkomer) {
+        view_->ToonBeurt(0, Opkomer);
         SlagNaarHoogste();
         if (AantalKaarten == 0) {
             RondeScoren();

@@ -238,6 +238,7 @@ void Spel::Delen()
 
 void Spel::VolgendeBeurt()
 {
+    view_->ToonBeurt(AanDeBeurt, Opkomer);
     Speler& speler = Spelers[AanDeBeurt];
     if (speler.Soort == 0) {
         view_->StatusTekst("Wacht op de beurt van " + speler.Naam + "...");

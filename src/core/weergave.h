@@ -48,6 +48,9 @@ public:
     virtual void ToonBiedPaneel(int hoogsteBod) = 0;
     virtual void VerbergBiedPaneel() = 0;
     virtual void WijsKaartAan(int slot) = 0;           // the keyboard pointer; 0 hides it
+    // Whose turn it is to bid or play and who led the trick on the table,
+    // 0 for nobody. A view that does not show it leaves it.
+    virtual void ToonBeurt(int /*speler*/, int /*slagOpkomer*/) {}
     virtual void Piep() = 0;
 
     // Scoreblock, highscore and podium.

@@ -10,6 +10,8 @@
 // commands and StatusTekst to the status bar's text. It starts hidden.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QSet>
 #include <QWidget>
 
 #include <array>
@@ -28,7 +30,7 @@ public:
     explicit Podium(const SpelStaat& staat, QWidget* parent = nullptr);
 
     // Fills in the ranking of the game just finished, shows the podium and
-    // puts the focus on "&Nieuw Spel".
+    // puts the focus on "&Nieuw Spel". Keys count from a second later.
     void ToonRanglijst();
     // The winner's picture goes away until the human wins again.
     void VerbergGewonnen();
@@ -55,6 +57,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void ToonNamen();
@@ -67,6 +70,10 @@ private:
     QPushButton* m_nieuwSpel = nullptr;
     QPushButton* m_afsluiten = nullptr;
     QPushButton* m_verloop = nullptr;
+    // Keys count only a moment after the podium showed.
+    static constexpr int BedenktijdMs = 1000;
+    QElapsedTimer m_getoond;
+    QSet<int> m_versIngedrukt;
 };
 
 } // namespace wippel

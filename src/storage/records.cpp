@@ -57,6 +57,10 @@ void VoorElkeOptie(O& o, S& spelers, F&& f)
     f("Naam4", spelers[4].Naam, Alles);
 }
 
+// The window's place is written once it has one, so the file of a game
+// that never showed its window keeps only the usual keys.
+constexpr const char* SleutelVensterplaats = "Vensterplaats";
+
 // Every key of "Statistiek" in the order it is read and written.
 template <typename T, typename F>
 void VoorElkeStatistiek(T& s, F&& f)
@@ -152,6 +156,7 @@ void LeesOpties(const IniBestand& ini, Opties& opties, SpelersRij& spelers)
     VoorElkeOptie(opties, spelers, [&](const char* sleutel, auto& veld, Bereik bereik) {
         LeesSectie(ini, SectieOpties, sleutel, veld, bereik);
     });
+    LeesSectie(ini, SectieOpties, SleutelVensterplaats, opties.Vensterplaats, Alles);
     // An empty name in the file leaves the player his usual one.
     for (int p = 1; p <= AantalSpelers; ++p)
         spelers[p].Naam = SchoneNaam(spelers[p].Naam, StandaardNamen[p]);
@@ -173,6 +178,8 @@ void SchrijfOpties(IniBestand& ini, const Opties& opties, const SpelersRij& spel
     VoorElkeOptie(opties, spelers, [&](const char* sleutel, const auto& veld, Bereik) {
         ini.SchrijfIniWaarde(SectieOpties, sleutel, TekstVorm(veld));
     });
+    if (!opties.Vensterplaats.empty())
+        ini.SchrijfIniWaarde(SectieOpties, SleutelVensterplaats, opties.Vensterplaats);
 }
 
 void SchrijfStatistiek(IniBestand& ini, const Statistiek& statistiek)

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace wippel {
@@ -118,10 +120,32 @@ void SchaduwTekst::paintEvent(QPaintEvent*)
     const QRect vak = rect().adjusted(0, 0, -1, -1);
     const int vlaggen = static_cast<int>(uitlijning_ | Qt::AlignTop);
     const QString getoond = Getoond();
+    const QRect tekstVak = painter.boundingRect(vak, vlaggen, getoond);
+    if (aanDeBeurt_) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 70));
+        painter.drawRoundedRect(QRectF(tekstVak).adjusted(-3, 0, 3, 0) & QRectF(rect()), 4, 4);
+    }
+    if (opkomer_) {
+        const int dik = std::max(1, tekstVak.height() / 12);
+        const QRect lijn(tekstVak.left(), std::min(tekstVak.bottom() - dik + 1, height() - dik - 1), tekstVak.width(), dik);
+        painter.fillRect(lijn.translated(1, 1), Qt::black);
+        painter.fillRect(lijn, kleur_);
+    }
     painter.setPen(Qt::black);
     painter.drawText(vak.translated(1, 1), vlaggen, getoond);
     painter.setPen(kleur_);
     painter.drawText(vak, vlaggen, getoond);
+}
+
+void SchaduwTekst::ZetBeurt(bool aanDeBeurt, bool opkomer)
+{
+    if (aanDeBeurt == aanDeBeurt_ && opkomer == opkomer_)
+        return;
+    aanDeBeurt_ = aanDeBeurt;
+    opkomer_ = opkomer;
+    update();
 }
 
 void SchaduwTekst::mousePressEvent(QMouseEvent* event)

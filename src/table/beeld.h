@@ -59,6 +59,11 @@ public:
     QColor Kleur() const { return kleur_; }
     void ZetUitlijning(Qt::Alignment uitlijning);
     Qt::Alignment Uitlijning() const { return uitlijning_; }
+    // A soft light behind the name of whoever is to bid or play, a line
+    // under the name of who led the trick.
+    void ZetBeurt(bool aanDeBeurt, bool opkomer);
+    bool AanDeBeurt() const { return aanDeBeurt_; }
+    bool Opkomer() const { return opkomer_; }
 
 signals:
     void ingedrukt(Qt::MouseButton knop);
@@ -75,6 +80,8 @@ private:
     QString tekst_;
     QColor kleur_;
     Qt::Alignment uitlijning_ = Qt::AlignLeft;
+    bool aanDeBeurt_ = false;
+    bool opkomer_ = false;
 };
 
 // The word TROEF from top to bottom, bright green on a black shadow.

@@ -4,6 +4,8 @@
 #include "frmmain.h"
 
 #include "beeld.h"
+#include "beeldklok.h"
+#include "vensterplaats.h"
 #include "controls/ctlstatusbar.h"
 #include "controls/twips.h"
 #include "core/spel.h"
@@ -19,9 +21,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 
@@ -132,6 +136,8 @@ void frmMain::MaakTafel()
         imgOpTafel_[p] = new Beeld(fraSpelen_);
         imgOpTafel_[p]->hide();
     }
+    laatsteSlagBeeld_ = new LaatsteSlagBeeld(fraSpelen_);
+    laatsteSlagBeeld_->setFont(NaamLetter());
     for (int i : {0, 10, 20, 30}) {
         HandSlot(i);
         RondjeSlot(i);
@@ -316,6 +322,32 @@ void frmMain::ToonOpStartmaat(QSize maat)
     QTimer::singleShot(2000, this, [this] { startMaat_ = {}; });
 }
 
+bool frmMain::ToonOpVensterplaats(const std::string& tekst)
+{
+    const auto stand = LeesVensterplaats(tekst);
+    if (!stand)
+        return false;
+    QScreen* scherm = QGuiApplication::screenAt(stand->plek.center());
+    if (!scherm)
+        scherm = screen();
+    const auto plek = PlekOpScherm(stand->plek, scherm->availableGeometry());
+    if (!plek)
+        return false;
+    setGeometry(*plek);
+    FormResize();
+    if (stand->gemaximaliseerd)
+        showMaximized();
+    else
+        show();
+    return true;
+}
+
+std::string frmMain::Vensterplaats() const
+{
+    // The size it had before maximising, so un-maximising next time gives it back.
+    return SchrijfVensterplaats({normalGeometry(), isMaximized()});
+}
+
 void frmMain::PasStartmaatAan()
 {
     const QSize rand = frameGeometry().size() - size();
@@ -353,7 +385,10 @@ void frmMain::FormResize()
     fraEinde_->setGeometry(Pixels(in.fraSpelen));
 
     for (int p = 0; p < 4; ++p)
-        imgOpTafel_[p]->setGeometry(Pixels(in.opTafel[p]));
+        if (imgOpTafel_[p] != bewegend_)
+            imgOpTafel_[p]->setGeometry(Pixels(in.opTafel[p]));
+    if (laatsteSlagBeeld_->isVisible())
+        ToonLaatsteSlag();
 
     if (!fraSpelen_->isHidden()) {
         for (int p = 1; p <= 4; ++p)
@@ -467,19 +502,27 @@ void frmMain::ToonRondjesVanSpeler(int p)
         imgSlagen_[basis + n]->Leeg();
 }
 
-void frmMain::Verschuif(QWidget* beeld, QPoint van, QPoint naar, int n, int afloop, bool naarVoren)
+bool frmMain::Verschuif(QWidget* beeld, QPoint van, QPoint naar, int n, int afloop, bool naarVoren)
 {
     // Positions in twips; the step per axis truncates toward zero.
     const int stapX = (naar.x() - van.x()) / n;
     const int stapY = (naar.y() - van.y()) / n;
+    // From where it starts: never a frame at its old place.
+    beeld->move(NaarPixels(van.x()), NaarPixels(van.y()));
     beeld->show();
     if (naarVoren)
         beeld->raise();
-    QWidget* ouder = beeld->parentWidget();
+    // A new game or the closing during a frame takes this table away.
+    const uint64_t tafel = tafelGeneratie_;
+    laatsteSlagBeeld_->hide();
+    bewegend_ = beeld;
+    const auto klaar = qScopeGuard([this] { bewegend_ = nullptr; });
+    BeeldKlok klok(this);
     for (int h = 0; h <= n; ++h) {
-        const QRect oud = beeld->geometry();
         beeld->move(NaarPixels(van.x() + h * stapX), NaarPixels(van.y() + h * stapY));
-        ouder->repaint(oud.united(beeld->geometry()));
+        klok.WachtOpVolgendBeeld();
+        if (tafel != tafelGeneratie_ || eindeBezig_)
+            return false;
     }
     if (afloop == 1) {
         beeld->hide();
@@ -487,6 +530,7 @@ void frmMain::Verschuif(QWidget* beeld, QPoint van, QPoint naar, int n, int aflo
     } else if (afloop == 2) {
         beeld->move(NaarPixels(naar.x()), NaarPixels(naar.y()));
     }
+    return true;
 }
 
 void frmMain::Wacht(float seconden)

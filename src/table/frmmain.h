@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/datum.h"
+#include "laatsteslag.h"
 #include "core/weergave.h"
 #include "menus.h"
 #include "tafelindeling.h"
@@ -79,6 +80,11 @@ public:
     void InitControls();
     // Shows the window at this size, frame included, centred on the screen.
     void ToonOpStartmaat(QSize maat);
+    // Shows the window where the player left it (the option Vensterplaats);
+    // false, showing nothing, when there is no such place or it does not
+    // fit on the screen.
+    bool ToonOpVensterplaats(const std::string& plaats);
+    std::string Vensterplaats() const;
     void FormResize();
     void KaartgrootteInstellen();
     void SchikKaartenVanSpeler(int p);
@@ -98,12 +104,17 @@ public:
     QPushButton* BiedKnop(int k) const { return cmdVoorspellen_[k]; }
     QWidget* BiedPaneel() const { return fraVoorspellen_; }
     Beeld* Aanwijzer() const { return imgKaartAanwijs_; }
+    LaatsteSlagBeeld* LaatsteSlag() const { return laatsteSlagBeeld_; }
+    // The last completed trick over the table, until a key or a click; not
+    // while a card moves or a question waits.
+    void ToonLaatsteSlag();
     QLineEdit* NaamWijzig() const { return txtNaamWijzig_; }
     Beeld* Troef() const { return picTroef_; }
     QPushButton* HelpKnop() const { return cmdHelp_; }
     int AangewezenKaart() const { return aangewezenKaart_; }
     // Twips of the layout to pixels, in one place.
     static QRect Pixels(const Rechthoek& r);
+    const Indeling& TafelIndeling() const { return indeling_; }
 
     // Weergave
     void StatusTekst(const std::string& tekst) override;
@@ -126,6 +137,7 @@ public:
     void ToonBiedPaneel(int hoogsteBod) override;
     void VerbergBiedPaneel() override;
     void WijsKaartAan(int slot) override;
+    void ToonBeurt(int speler, int slagOpkomer) override;
     void Piep() override;
     void ToonScore() override;
     void ToonVoorspelling(bool aan) override;
@@ -157,7 +169,9 @@ private:
     Beeld* HandSlot(int i);   // created on first use
     Beeld* RondjeSlot(int i);
     QSize KaartMaat() const;  // twips
-    void Verschuif(QWidget* beeld, QPoint van, QPoint naar, int stappen, int afloop, bool naarVoren);
+    // Moves a card in `stappen` + 1 frames; false when a new game or the
+    // closing took the table away meanwhile, and the card is no longer ours.
+    bool Verschuif(QWidget* beeld, QPoint van, QPoint naar, int stappen, int afloop, bool naarVoren);
     void ZetAchterkant();
     void ToonHandVanMens();
     void PasStartmaatAan();
@@ -226,10 +240,15 @@ private:
     QWidget* fraVoorspellen_ = nullptr;
     std::array<QPushButton*, 11> cmdVoorspellen_{};
     Beeld* imgKaartAanwijs_ = nullptr;
+    LaatsteSlagBeeld* laatsteSlagBeeld_ = nullptr;
+    GespeeldeSlag laatsteSlag_;
+    QWidget* bewegend_ = nullptr; // the card in motion, which a new layout leaves alone
     QLineEdit* txtNaamWijzig_ = nullptr;
     CtlStatusBar* statusBar_ = nullptr;
     QTimer* timResize_ = nullptr;
 
+    // Counts the tables a new game laid out, so a move knows its own is gone.
+    uint64_t tafelGeneratie_ = 0;
     int aangewezenKaart_ = 0;
     // The hint card raised while "/" is held, 0 for none: every layout of
     // the hand raises it, so a resize cannot lose or double the raise.

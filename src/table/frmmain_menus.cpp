@@ -48,6 +48,11 @@ void frmMain::MaakMenus()
     m.mnuSpelNieuwSpelWippel = spel->addAction(QStringLiteral("Nieuw spel Wippel..."));
     m.mnuSpelNieuwSpelBoerenbridge = spel->addAction(QStringLiteral("Nieuw spel Boerenbridge..."));
     spel->addSeparator();
+    m.mnuLaatsteSlag = spel->addAction(QStringLiteral("&Laatste slag"));
+    m.mnuLaatsteSlag->setShortcut(Qt::Key_L);
+    m.mnuLaatsteSlag->setEnabled(false);
+    verbind(m.mnuLaatsteSlag, [this] { ToonLaatsteSlag(); });
+    spel->addSeparator();
     m.mnuSpelWebpagina = spel->addAction(QStringLiteral("Naar de &webpagina"));
     m.mnuVerwijderen = spel->addAction(QStringLiteral("Wippel &verwijderen..."));
     spel->addSeparator();
@@ -126,6 +131,8 @@ void frmMain::MaakMenus()
     m.mnuKaartenBreed = Vinkje(m.mnuKaartenMenu, QStringLiteral("&Breed uitspreiden"));
     m.mnuKaartenGroot = Vinkje(m.mnuKaartenMenu, QStringLiteral("&Grote kaarten"));
     verbind(m.mnuKaartenMenu->addAction(QStringLiteral("Kaart&achterkant...")), [this] { MenuAchterkant(); });
+    m.mnuKaartenMenu->addSeparator();
+    m.mnuKaartenMenu->addAction(m.mnuLaatsteSlag);
 
     m.mnuSpelerNaam = new QMenu(QStringLiteral("Spelernaam"), this);
     verbind(m.mnuSpelerNaam->addAction(QStringLiteral("&Naam wijzigen")), [this] { StartNaamWijzigen(menuSpeler_); });

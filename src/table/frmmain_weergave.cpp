@@ -49,6 +49,10 @@ void frmMain::PaneelTooltip(int paneel, const std::string& tooltip)
 
 void frmMain::NieuwSpelTafel()
 {
+    ++tafelGeneratie_;
+    laatsteSlag_ = {};
+    laatsteSlagBeeld_->hide();
+    menus_.mnuLaatsteSlag->setEnabled(false);
     fraEinde_->hide();
     fraEinde_->VerbergGewonnen();
     if (vlinda_)
@@ -60,6 +64,7 @@ void frmMain::NieuwSpelTafel()
 
 void frmMain::TafelLeeg()
 {
+    ToonBeurt(0, 0);
     for (Beeld* beeld : imgInHanden_)
         if (beeld)
             beeld->hide();
@@ -118,6 +123,12 @@ void frmMain::ToonOpkomen(int opkomer)
         lblNaam_[p - 1]->ZetKleur(QColor(p == opkomer ? Geel : FelGroen));
 }
 
+void frmMain::ToonBeurt(int speler, int slagOpkomer)
+{
+    for (int p = 1; p <= 4; ++p)
+        lblNaam_[p - 1]->ZetBeurt(p == speler, p == slagOpkomer);
+}
+
 void frmMain::SpeelKaart(int speler, int slot, const Kaart& kaart, const std::string& tooltip, int stappen)
 {
     Beeld* hand = HandSlot(10 * (speler - 1) + (slot - 1));
@@ -127,7 +138,9 @@ void frmMain::SpeelKaart(int speler, int slot, const Kaart& kaart, const std::st
     hand->hide();
     tafel->ZetKaart(kaart);
     tafel->setToolTip(Q(tooltip));
-    Verschuif(tafel, van, QPoint(int(doel.links), int(doel.boven)), stappen, 2, true);
+    // The window may have changed size while the card moved.
+    if (Verschuif(tafel, van, QPoint(int(doel.links), int(doel.boven)), stappen, 2, true))
+        tafel->setGeometry(Pixels(doel));
 }
 
 void frmMain::HaalKaartBinnen(int speler, int winnaar, int stappen)
@@ -144,11 +157,28 @@ void frmMain::HaalKaartBinnen(int speler, int winnaar, int stappen)
     case 3: doel = QPoint(int(W / 2 - w), int(-h)); break;
     default: doel = QPoint(int(W), int((H - h) / 2)); break;
     }
+    laatsteSlag_.kaarten[speler - 1] = spel_.OpTafel[speler];
+    laatsteSlag_.winnaar = winnaar;
+    menus_.mnuLaatsteSlag->setEnabled(true);
     Beeld* kaart = imgOpTafel_[speler - 1];
-    Verschuif(kaart, QPoint(int(plek.links), int(plek.boven)), doel, stappen, 1, false);
+    if (!Verschuif(kaart, QPoint(int(plek.links), int(plek.boven)), doel, stappen, 1, false))
+        return;
     kaart->hide();
     // Back to its exact place for the next trick.
     kaart->setGeometry(Pixels(plek));
+}
+
+void frmMain::ToonLaatsteSlag()
+{
+    if (laatsteSlag_.winnaar == 0 || bewegend_ || QApplication::activeModalWidget() || !fraSpelen_->isVisible())
+        return;
+    std::array<QString, 4> namen;
+    std::array<QRect, 4> plekken;
+    for (int p = 1; p <= 4; ++p) {
+        namen[p - 1] = Q(spel_.Spelers[p].Naam);
+        plekken[p - 1] = Pixels(indeling_.opTafel[p - 1]);
+    }
+    laatsteSlagBeeld_->Toon(laatsteSlag_, namen, plekken);
 }
 
 void frmMain::ToonRondjes(int speler)

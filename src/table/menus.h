@@ -13,6 +13,7 @@ struct Menus {
     QAction* mnuNieuwSpel = nullptr;
     QAction* mnuSpelNieuwSpelWippel = nullptr;
     QAction* mnuSpelNieuwSpelBoerenbridge = nullptr;
+    QAction* mnuLaatsteSlag = nullptr; // also in the cards' context menu
     QAction* mnuSpelWebpagina = nullptr;
     QAction* mnuVerwijderen = nullptr;
     QAction* mnuAfsluiten = nullptr;

@@ -91,11 +91,14 @@ void Toepassing::Main(int schermBreedte)
     venster_->ZetGeluid(geluid_.get());
 
     venster_->InitControls();
-    if (schermBreedte * 15 > BreedScherm) {
-        venster_->ToonOpStartmaat({648, 460});
-    } else {
-        venster_->showMaximized();
-        venster_->FormResize();
+    // Where the player left it; the very first time as the game always opened.
+    if (!venster_->ToonOpVensterplaats(spel_->opties.Vensterplaats)) {
+        if (schermBreedte * 15 > BreedScherm) {
+            venster_->ToonOpStartmaat({648, 460});
+        } else {
+            venster_->showMaximized();
+            venster_->FormResize();
+        }
     }
 
     if (!plaatsen_.opslaan)
@@ -119,6 +122,8 @@ void Toepassing::Einde()
     venster_->SpeelGeluid("Programma sluiten");
     const auto geluidUit = std::chrono::steady_clock::now() + LangsteSluitgeluid;
     spel_->TelSessieduur(sessieStart_, Tijdstip::Nu());
+    if (venster_->isVisible())
+        spel_->opties.Vensterplaats = venster_->Vensterplaats();
     opslag_->BewaarInstellingen();
     spel_->Stop();
     // The player sees the game gone while its closing sound dies away.

@@ -13,7 +13,9 @@
 #include "score/podium.h"
 #include "score/scoretekening.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -208,10 +210,41 @@ private slots:
         QTest::mouseClick(podium.NieuwSpelKnop(), Qt::LeftButton);
         QCOMPARE(afsluiten.size(), 1);
         QCOMPARE(nieuw.size(), 1);
+        // Keys count a moment after the podium showed.
+        QTest::qWait(1100);
         QTest::keyClick(&podium, Qt::Key_Escape);
         QCOMPARE(afsluiten.size(), 2);
         QTest::keyClick(&podium, Qt::Key_Return);
         QCOMPARE(nieuw.size(), 2);
+    }
+
+    // The last card played with Space or Enter: a key still down, repeating
+    // or pressed again at once must not start a new game or close.
+    void toetsenVanHetSpelTellenNiet()
+    {
+        const SpelStaat s = Einde({30, 20, 10, 0}, {1, 2, 3, 4});
+        Podium podium(s);
+        podium.resize(500, 400);
+        QSignalSpy nieuw(&podium, &Podium::NieuwSpel);
+        QSignalSpy afsluiten(&podium, &Podium::Afsluiten);
+        podium.ToonRanglijst();
+        QWidget* knop = podium.NieuwSpelKnop();
+
+        QTest::keyClick(knop, Qt::Key_Return);
+        QTest::keyClick(knop, Qt::Key_Space);
+        QTest::keyClick(&podium, Qt::Key_Escape);
+        QTest::qWait(1100);
+        // Released now, pressed before: the button's click comes on release.
+        QTest::keyRelease(knop, Qt::Key_Space);
+        for (const auto soort : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent herhaald(soort, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(knop, &herhaald);
+        }
+        QCOMPARE(nieuw.size(), 0);
+        QCOMPARE(afsluiten.size(), 0);
+
+        QTest::keyClick(knop, Qt::Key_Space);
+        QCOMPARE(nieuw.size(), 1);
     }
 
     void schermafdrukNaEenSpel()

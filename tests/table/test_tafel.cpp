@@ -59,6 +59,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void opstartenEnIndeling();
     void rondeMetKlikken();
+    void beurtOpDeNamen();
     void geweigerdeKaart();
     void adviesMetSlash();
     void scoreblokMenusWatIsDit();
@@ -102,6 +103,43 @@ void TestTafel::rondeMetKlikken()
     SpeelRondeMetKlikken(o);
     QCOMPARE(o.spel().RondeNr, 3);
     QCOMPARE(o.spel().Spelers[1].Score[1] != -1 || o.spel().Spelers[1].Doorgestreept[1], true);
+}
+
+// The names show whose turn it is and who led the trick, through a round.
+void TestTafel::beurtOpDeNamen()
+{
+    Opstelling o;
+    Spel& s = o.spel();
+    frmMain& v = o.venster();
+    const auto beurt = [&] {
+        QString b;
+        for (int p = 1; p <= 4; ++p)
+            b += QString::number(v.NaamLabel(p)->AanDeBeurt()) + QString::number(v.NaamLabel(p)->Opkomer());
+        return b;
+    };
+    const auto verwacht = [](int speler, int opkomer) {
+        QString b;
+        for (int p = 1; p <= 4; ++p)
+            b += QString::number(p == speler) + QString::number(p == opkomer);
+        return b;
+    };
+    for (int ronde = 1; ronde <= 3; ronde = s.RondeNr) {
+        while (s.RondeNr == ronde) {
+            if (s.toestand == Toestand::Voorspel) {
+                // Bidding: the human's turn, no trick yet.
+                QCOMPARE(beurt(), verwacht(1, 0));
+                s.VoorspeldMens(s.BerekenAdvies());
+            } else if (s.toestand == Toestand::KiesKaart) {
+                QCOMPARE(beurt(), verwacht(1, s.Opkomer));
+                s.KaartGekozenMens(s.BerekenAdvies());
+            } else {
+                QTest::qWait(20);
+            }
+        }
+    }
+    // A cleared table, as a new game or round starts, shows no marks.
+    o.venster().TafelLeeg();
+    QCOMPARE(beurt(), verwacht(0, 0));
 }
 
 void TestTafel::geweigerdeKaart()

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "laatsteslag.h"
+
+#include "beeld.h"
+#include "score/lettertypen.h"
+#include "score/scoretekening.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace wippel {
+
+LaatsteSlagBeeld::LaatsteSlagBeeld(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    hide();
+    for (int p = 0; p < 4; ++p) {
+        kaarten_[p] = new Beeld(this);
+        kaarten_[p]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        namen_[p] = new SchaduwTekst(this);
+        namen_[p]->ZetUitlijning(Qt::AlignHCenter);
+        namen_[p]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    kop_ = new SchaduwTekst(this);
+    kop_->ZetUitlijning(Qt::AlignHCenter);
+    kop_->ZetKleur(QColor(Geel));
+    kop_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LaatsteSlagBeeld::Toon(const GespeeldeSlag& slag, const std::array<QString, 4>& namen,
+                            const std::array<QRect, 4>& plekken)
+{
+    QWidget* ouder = parentWidget();
+    setGeometry(ouder->rect());
+    const QFontMetrics maat(font());
+    const int regel = maat.height();
+    for (int p = 0; p < 4; ++p) {
+        kaarten_[p]->ZetKaart(slag.kaarten[p]);
+        kaarten_[p]->setGeometry(plekken[p]);
+        namen_[p]->ZetTekst(namen[p]);
+        namen_[p]->ZetKleur(QColor(p + 1 == slag.winnaar ? Geel : FelGroen));
+        // The name just outside its card, on the side away from the middle:
+        // below the human's, left and right of the side players', above
+        // the one across.
+        const QRect& kaart = plekken[p];
+        const int breedte = maat.horizontalAdvance(namen[p]) + 8;
+        QRect vak(0, 0, breedte, regel);
+        switch (p) {
+        case 0: vak.moveCenter({kaart.center().x(), kaart.bottom() + 3 + regel / 2}); break;
+        case 1: vak.moveTopRight({kaart.left() - 4, kaart.center().y() - regel / 2}); break;
+        case 2: vak.moveCenter({kaart.center().x(), kaart.top() - 3 - regel / 2}); break;
+        default: vak.moveTopLeft({kaart.right() + 5, kaart.center().y() - regel / 2}); break;
+        }
+        vak.moveLeft(std::clamp(vak.left(), 0, std::max(0, width() - vak.width())));
+        vak.moveTop(std::clamp(vak.top(), 0, std::max(0, height() - regel)));
+        namen_[p]->setGeometry(vak);
+    }
+    // The winner's card whole, on top of the cross.
+    if (slag.winnaar >= 1 && slag.winnaar <= 4)
+        kaarten_[slag.winnaar - 1]->raise();
+    winnaarKaart_ = slag.winnaar >= 1 && slag.winnaar <= 4 ? plekken[slag.winnaar - 1] : QRect();
+    kop_->ZetTekst(slag.winnaar >= 1 && slag.winnaar <= 4
+                       ? QStringLiteral("De laatste slag ging naar %1.").arg(namen[slag.winnaar - 1])
+                       : QString());
+    kop_->setGeometry(0, regel / 2, width(), regel + 2);
+    show();
+    raise();
+    setFocus();
+}
+
+QString LaatsteSlagBeeld::Kop() const
+{
+    return kop_->Tekst();
+}
+
+void LaatsteSlagBeeld::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 120));
+    if (!winnaarKaart_.isNull()) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(Geel), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(winnaarKaart_).adjusted(-2.5, -2.5, 2.5, 2.5), 5, 5);
+    }
+}
+
+void LaatsteSlagBeeld::keyPressEvent(QKeyEvent*)
+{
+    hide();
+}
+
+void LaatsteSlagBeeld::mousePressEvent(QMouseEvent*)
+{
+    hide();
+}
+
+void LaatsteSlagBeeld::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit Gesloten();
+}
+
+} // namespace wippel

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window opens where the player left it: read back from the settings,
+// kept on the screen, and the very first start as the game always opened.
+#include "table/frmmain.h"
+#include "table/vensterplaats.h"
+#include "opstelling.h"
+
+#include <QFile>
+#include <QScreen>
+#include <QtTest>
+
+using namespace wippel;
+using wippel::test::Opstelling;
+
+Q_DECLARE_METATYPE(std::optional<QRect>)
+
+class TestVensterplaats : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lezen_data();
+    void lezen();
+    void opScherm_data();
+    void opScherm();
+    void overEenHerstart_data();
+    void overEenHerstart();
+};
+
+void TestVensterplaats::lezen_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<bool>("geldig");
+    QTest::addColumn<QRect>("plek");
+    QTest::addColumn<bool>("gemaximaliseerd");
+    QTest::newRow("normal") << "30,40,720,520,0" << true << QRect(30, 40, 720, 520) << false;
+    QTest::newRow("maximised, left of the screen") << "-1900, 10, 1024, 768, 1" << true << QRect(-1900, 10, 1024, 768)
+                                                   << true;
+    QTest::newRow("empty") << "" << false << QRect() << false;
+    QTest::newRow("four numbers") << "30,40,720,520" << false << QRect() << false;
+    QTest::newRow("not a number") << "30,veertig,720,520,0" << false << QRect() << false;
+    QTest::newRow("too small") << "30,40,50,520,0" << false << QRect() << false;
+    QTest::newRow("state 2") << "30,40,720,520,2" << false << QRect() << false;
+}
+
+void TestVensterplaats::lezen()
+{
+    QFETCH(QString, tekst);
+    QFETCH(bool, geldig);
+    const auto stand = LeesVensterplaats(tekst.toStdString());
+    QCOMPARE(stand.has_value(), geldig);
+    if (!stand)
+        return;
+    QFETCH(QRect, plek);
+    QFETCH(bool, gemaximaliseerd);
+    QCOMPARE(stand->plek, plek);
+    QCOMPARE(stand->gemaximaliseerd, gemaximaliseerd);
+    // What is written reads back the same.
+    QCOMPARE(LeesVensterplaats(SchrijfVensterplaats(*stand))->plek, plek);
+}
+
+void TestVensterplaats::opScherm_data()
+{
+    QTest::addColumn<QRect>("plek");
+    QTest::addColumn<std::optional<QRect>>("uitkomst");
+    const QRect scherm(0, 0, 1280, 1024);
+    QTest::newRow("inside") << QRect(100, 100, 800, 600) << std::optional<QRect>(QRect(100, 100, 800, 600));
+    QTest::newRow("off to the right") << QRect(1000, 100, 800, 600) << std::optional<QRect>(QRect(480, 100, 800, 600));
+    QTest::newRow("above and left") << QRect(-50, -20, 800, 600) << std::optional<QRect>(QRect(0, 0, 800, 600));
+    QTest::newRow("exactly the screen") << scherm << std::optional<QRect>(scherm);
+    QTest::newRow("too wide") << QRect(0, 0, 1281, 600) << std::optional<QRect>();
+    QTest::newRow("too high") << QRect(0, 0, 800, 1025) << std::optional<QRect>();
+}
+
+void TestVensterplaats::opScherm()
+{
+    QFETCH(QRect, plek);
+    QFETCH(std::optional<QRect>, uitkomst);
+    QCOMPARE(PlekOpScherm(plek, QRect(0, 0, 1280, 1024)), uitkomst);
+}
+
+void TestVensterplaats::overEenHerstart_data()
+{
+    QTest::addColumn<QRect>("plek");
+    QTest::addColumn<bool>("gemaximaliseerd");
+    QTest::newRow("moved and resized") << QRect(30, 40, 720, 520) << false;
+    QTest::newRow("maximised") << QRect(30, 40, 700, 500) << true;
+    QTest::newRow("larger than this screen") << QRect(0, 0, 5000, 4000) << false;
+}
+
+void TestVensterplaats::overEenHerstart()
+{
+    QFETCH(QRect, plek);
+    QFETCH(bool, gemaximaliseerd);
+    QByteArray ini;
+    {
+        Opstelling eerste;
+        // The very first start: the design's size, nothing stored yet.
+        QCOMPARE(eerste.venster().frameGeometry().size(), QSize(648, 460));
+        eerste.venster().setGeometry(plek);
+        if (gemaximaliseerd)
+            eerste.venster().showMaximized();
+        eerste.venster().close();
+        QFile bestand(eerste.map.filePath("wippel.ini"));
+        QVERIFY(bestand.open(QIODevice::ReadOnly));
+        ini = bestand.readAll();
+    }
+    QVERIFY(ini.contains("Vensterplaats = "));
+
+    Opstelling tweede({}, [&](const QString& map) {
+        QFile bestand(map + "/wippel.ini");
+        QVERIFY(bestand.open(QIODevice::WriteOnly));
+        bestand.write(ini);
+    });
+    frmMain& v = tweede.venster();
+    const QRect scherm = v.screen()->availableGeometry();
+    if (plek.width() > scherm.width()) {
+        QCOMPARE(v.frameGeometry().size(), QSize(648, 460));
+        return;
+    }
+    QCOMPARE(v.isMaximized(), gemaximaliseerd);
+    QCOMPARE(v.normalGeometry(), plek);
+}
+
+QTEST_MAIN(TestVensterplaats)
+#include "test_vensterplaats.moc"
