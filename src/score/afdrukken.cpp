@@ -2,21 +2,18 @@
 #include "afdrukken.h"
 
 #include "afdrukwachtrij.h"
+#include "bladopslag.h"
 #include "hiscore.h"
 #include "lettertypen.h"
 #include "meldingen.h"
 
 #include <QApplication>
 #include <QDate>
-#include <QDir>
-#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 namespace wippel {
 
@@ -94,27 +91,22 @@ bool DrukAfOpPrinter(const HiScoreLijst& lijst, const QString& naam, const Datum
     return true;
 }
 
-void BewaarAlsPdf(QWidget* ouder, const HiScoreLijst& lijst, const QString& naam, const Datum& vandaag)
-{
-    const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString pad = QFileDialog::getSaveFileName(ouder, QStringLiteral("Highscore bewaren als PDF-bestand"),
-                                               QDir(map).filePath(QStringLiteral("Highscore van Wippel.pdf")),
-                                               QStringLiteral("PDF-bestanden (*.pdf)"));
-    if (pad.isEmpty())
-        return;
-    if (!pad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        pad += QStringLiteral(".pdf");
+} // namespace
 
-    QPdfWriter pdf(pad);
-    pdf.setTitle(QStringLiteral("Highscore van Wippel"));
-    pdf.setCreator(QStringLiteral("Wippel"));
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    if (!TekenHighscorePagina(pdf, lijst, naam, vandaag))
-        Waarschuw(ouder, Titel, QStringLiteral("Het bestand %1 kon niet worden geschreven.").arg(QDir::toNativeSeparators(pad)));
+bool BewaarHighscorePdf(const QString& pad, const HiScoreLijst& lijst, const QString& naam, const Datum& vandaag)
+{
+    return SchrijfPdf(pad, QStringLiteral("Highscore van Wippel"), false, [&](QPagedPaintDevice& pdf) {
+        return TekenHighscorePagina(pdf, lijst, naam, vandaag);
+    });
 }
 
-} // namespace
+void BewaarAlsPdf(QWidget* ouder, const HiScoreLijst& lijst, const QString& naam, const Datum& vandaag)
+{
+    const QString titel = QStringLiteral("Highscore bewaren als PDF-bestand");
+    const QString pad = VraagBestandsnaam(ouder, titel, QStringLiteral("Highscore van Wippel"), QStringLiteral("pdf"));
+    if (!pad.isEmpty() && !BewaarHighscorePdf(pad, lijst, naam, vandaag))
+        MeldNietGeschreven(ouder, titel, pad);
+}
 
 QString DatumVoluit(const Datum& datum)
 {

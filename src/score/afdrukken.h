@@ -38,6 +38,12 @@ struct StatusRegel {
     std::function<void(const QString&)> zet;
 };
 
+// The highscore page as a PDF file; false when it could not be written.
+bool BewaarHighscorePdf(const QString& pad, const HiScoreLijst& lijst, const QString& naam, const Datum& vandaag);
+// "Opslaan als &PDF...": asks where, then writes the page.
+void BewaarAlsPdf(QWidget* ouder, const HiScoreLijst& lijst, const QString& naam,
+                  const Datum& vandaag = Datum::Vandaag());
+
 // "Highscore &afdrukken": "Bezig met afdrukken..." in the status bar while
 // the page goes to the default printer, the old text back afterwards; when
 // printing cannot be done, a box that offers a PDF file instead. `naam` is

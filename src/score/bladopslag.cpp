@@ -2,7 +2,9 @@
 #include "bladopslag.h"
 
 #include "meldingen.h"
+#include "storage/bestand.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
@@ -27,15 +29,29 @@ bool TekenOpBlad(QPagedPaintDevice& apparaat, QSizeF ontwerp, const Tekenaar& te
     return p.end();
 }
 
+bool SchrijfPdf(const QString& pad, const QString& titel, bool liggend,
+                const std::function<bool(QPagedPaintDevice&)>& teken)
+{
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&bytes);
+        pdf.setTitle(titel);
+        pdf.setCreator(QStringLiteral("Wippel"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(liggend ? QPageLayout::Landscape : QPageLayout::Portrait);
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        if (!teken(pdf))
+            return false;
+    }
+    const QByteArray& data = bytes.data();
+    return !data.isEmpty() && SchrijfBestand(pad.toStdString(), std::string_view(data.constData(), data.size()));
+}
+
 bool BewaarPdf(const QString& pad, const QString& titel, QSizeF ontwerp, const Tekenaar& teken)
 {
-    QPdfWriter pdf(pad);
-    pdf.setTitle(titel);
-    pdf.setCreator(QStringLiteral("Wippel"));
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(ontwerp.width() > ontwerp.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    return TekenOpBlad(pdf, ontwerp, teken) && QFileInfo(pad).size() > 0;
+    return SchrijfPdf(pad, titel, ontwerp.width() > ontwerp.height(),
+                      [&](QPagedPaintDevice& pdf) { return TekenOpBlad(pdf, ontwerp, teken); });
 }
 
 bool BewaarPng(const QString& pad, QSizeF ontwerp, qreal schaal, const Tekenaar& teken)
@@ -47,25 +63,42 @@ bool BewaarPng(const QString& pad, QSizeF ontwerp, qreal schaal, const Tekenaar&
         QPainter p(&beeld);
         teken(p, ontwerp);
     }
-    return beeld.save(pad, "PNG");
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    if (!beeld.save(&bytes, "PNG"))
+        return false;
+    const QByteArray& data = bytes.data();
+    return SchrijfBestand(pad.toStdString(), std::string_view(data.constData(), data.size()));
+}
+
+QString VraagBestandsnaam(QWidget* ouder, const QString& titel, const QString& naam, const QString& soort)
+{
+    const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString pad = QFileDialog::getSaveFileName(ouder, titel, QDir(map).filePath(naam + QLatin1Char('.') + soort),
+                                               soort == QStringLiteral("pdf")
+                                                   ? QStringLiteral("PDF-bestanden (*.pdf)")
+                                                   : QStringLiteral("PNG-afbeeldingen (*.png)"));
+    if (!pad.isEmpty() && !pad.endsWith(QLatin1Char('.') + soort, Qt::CaseInsensitive))
+        pad += QLatin1Char('.') + soort;
+    return pad;
+}
+
+void MeldNietGeschreven(QWidget* ouder, const QString& titel, const QString& pad)
+{
+    Waarschuw(ouder, titel,
+              QStringLiteral("Het bestand %1 kon niet worden geschreven.").arg(QDir::toNativeSeparators(pad)));
 }
 
 void VraagEnBewaar(QWidget* ouder, const QString& titel, const QString& naam, const QString& soort, QSizeF ontwerp,
                    const Tekenaar& teken)
 {
-    const bool pdf = soort == QStringLiteral("pdf");
-    const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString pad = QFileDialog::getSaveFileName(ouder, titel, QDir(map).filePath(naam + QLatin1Char('.') + soort),
-                                               pdf ? QStringLiteral("PDF-bestanden (*.pdf)")
-                                                   : QStringLiteral("PNG-afbeeldingen (*.png)"));
+    const QString pad = VraagBestandsnaam(ouder, titel, naam, soort);
     if (pad.isEmpty())
         return;
-    if (!pad.endsWith(QLatin1Char('.') + soort, Qt::CaseInsensitive))
-        pad += QLatin1Char('.') + soort;
-    const bool gelukt = pdf ? BewaarPdf(pad, naam, ontwerp, teken) : BewaarPng(pad, ontwerp, 2, teken);
+    const bool gelukt = soort == QStringLiteral("pdf") ? BewaarPdf(pad, naam, ontwerp, teken)
+                                                       : BewaarPng(pad, ontwerp, 2, teken);
     if (!gelukt)
-        Waarschuw(ouder, titel,
-                  QStringLiteral("Het bestand %1 kon niet worden geschreven.").arg(QDir::toNativeSeparators(pad)));
+        MeldNietGeschreven(ouder, titel, pad);
 }
 
 void VraagEnDrukAf(QWidget* ouder, const QString& titel, QSizeF ontwerp, const Tekenaar& teken)

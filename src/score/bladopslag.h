@@ -20,9 +20,19 @@ using Tekenaar = std::function<void(QPainter&, QSizeF ontwerp)>;
 
 // One page on a printer or PDF writer. False when the device refused it.
 bool TekenOpBlad(QPagedPaintDevice& apparaat, QSizeF ontwerp, const Tekenaar& teken);
+// A PDF file of what `teken` puts on an A4 writer, replacing the file at pad
+// in one step; false (and the old file untouched) when that failed.
+bool SchrijfPdf(const QString& pad, const QString& titel, bool liggend,
+                const std::function<bool(QPagedPaintDevice&)>& teken);
 bool BewaarPdf(const QString& pad, const QString& titel, QSizeF ontwerp, const Tekenaar& teken);
 // `schaal` pixels of the picture for each logical pixel.
 bool BewaarPng(const QString& pad, QSizeF ontwerp, qreal schaal, const Tekenaar& teken);
+
+// The save dialog for a file of `soort` ("pdf" or "png"), proposing `naam`
+// in the documents folder; the path with its extension, empty when the
+// player cancelled.
+QString VraagBestandsnaam(QWidget* ouder, const QString& titel, const QString& naam, const QString& soort);
+void MeldNietGeschreven(QWidget* ouder, const QString& titel, const QString& pad);
 
 // Asks where (PDF or PNG by `soort`: "pdf" or "png"), saves, and says in a
 // box when that failed. The file name is proposed in the documents folder.

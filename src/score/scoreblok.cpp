@@ -110,6 +110,8 @@ void ScoreBlok::BouwMenus()
     m_menuHighscore->addSeparator();
     if (m_acties.afdrukken)
         m_menuHighscore->addAction(m_acties.afdrukken);
+    if (m_acties.opslaanPdf)
+        m_menuHighscore->addAction(m_acties.opslaanPdf);
     if (m_acties.wissen)
         m_menuHighscore->addAction(m_acties.wissen);
     m_menuHighscore->addSeparator();

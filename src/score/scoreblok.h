@@ -50,6 +50,7 @@ struct ScoreMenuActies {
     QAction* computersInHighscore = nullptr; // "&Computers in highscore aan"
     QAction* watIsDitScoreblok = nullptr;    // "&Wat is dit?"
     QAction* watIsDitHighscore = nullptr;    // "Wat is dit?"
+    QAction* opslaanPdf = nullptr;           // "Opslaan als &PDF..."
 };
 
 class ScoreBlok : public QWidget {

@@ -3,6 +3,8 @@
 
 #include "hiscore.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace wippel {
@@ -127,8 +129,38 @@ ScoreTekening TekenScoreblok(const SpelStaat& s, bool toonVoorspelling, int hoog
     return t;
 }
 
+QString DatumMetVolJaar(const QString& datum)
+{
+    static const QRegularExpression maandJaar(QStringLiteral("^(\\d\\d)-(\\d\\d)$"));
+    const QRegularExpressionMatch deel = maandJaar.match(datum);
+    if (!deel.hasMatch())
+        return datum;
+    // The game was first played in the last century.
+    const int jaar = deel.captured(2).toInt();
+    return QStringLiteral("%1-%2").arg(deel.captured(1)).arg(jaar < 90 ? 2000 + jaar : 1900 + jaar);
+}
+
+namespace {
+
+// The full year fits when no line's name, as far as it is shown, runs into
+// its date, the dates ending where the short ones end.
+bool VolJaarPast(const HiScoreLijst& lijst, const TekstBreedte& breedte)
+{
+    for (int i = 1; i <= HiScoreGrootte; ++i) {
+        const QString kort = QString::fromStdString(lijst.HiScore[i].Datum);
+        const int begin = 105 + breedte(kort) - breedte(DatumMetVolJaar(kort));
+        const QString naam = Ingekort(QString::fromStdString(lijst.HiScore[i].Naam), NaamRuimteHighscore, breedte);
+        if (22 + breedte(naam) + 3 > begin)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 ScoreTekening TekenHiScore(const HiScoreLijst& lijst, const TekstBreedte& breedte)
 {
+    const bool volJaar = VolJaarPast(lijst, breedte);
     ScoreTekening t;
     t.modus = ModusHighscore;
     ScoreTekst titel;
@@ -146,8 +178,18 @@ ScoreTekening TekenHiScore(const HiScoreLijst& lijst, const TekstBreedte& breedt
         naam.plek = QPoint(22, y);
         naam.kleur = kleur;
         t.teksten.push_back(naam);
-        t.teksten.push_back({QString::fromStdString(regel.Datum), QPoint(105, y), kleur});
-        t.teksten.push_back({QString::number(regel.Punten), QPoint(139, y), kleur});
+        const QString datum = QString::fromStdString(regel.Datum);
+        if (volJaar) {
+            const QString vol = DatumMetVolJaar(datum);
+            t.teksten.push_back({vol, QPoint(105 + breedte(datum) - breedte(vol), y), kleur});
+        } else {
+            t.teksten.push_back({datum, QPoint(105, y), kleur});
+        }
+        const QString punten = QString::number(regel.Punten);
+        t.teksten.push_back({punten, QPoint(139, y), kleur});
+        if (regel.NR)
+            t.teksten.push_back({QStringLiteral("NR"), QPoint(139 + breedte(punten) + 3, y), kleur, false, false,
+                                 QStringLiteral("NR betekent: rondmaken niet toegestaan")});
     }
     return t;
 }

@@ -44,7 +44,7 @@ struct ScoreTekst {
     QRgb kleur = FelGroen;
     bool doorgestreept = false;
     bool vet = false;
-    QString volledig = {}; // a name cut short to fit its place: the whole of it
+    QString volledig = {}; // its tooltip: the whole of a name cut short, the meaning of "NR"
 };
 
 // A line one pixel thick, as the rectangle it covers.
@@ -87,7 +87,12 @@ bool TotalenZichtbaar(const SpelStaat& s);
 QRgb NaamKleur(const SpelStaat& s, int speler, bool toonVoorspelling);
 
 ScoreTekening TekenScoreblok(const SpelStaat& s, bool toonVoorspelling, int hoogte, const TekstBreedte& breedte);
+// Entries of games without rondmaken carry "NR" as on paper; with the
+// widths of the texts, the year is written in full when every line has
+// room for it.
 ScoreTekening TekenHiScore(const HiScoreLijst& lijst, const TekstBreedte& breedte);
+// "mm-yy" with the year in full, "03-2024"; another text stays as it is.
+QString DatumMetVolJaar(const QString& datum);
 
 // The frame around the scoreblock, over everything else: dark top and left,
 // bright green right and bottom.

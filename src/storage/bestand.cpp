@@ -404,8 +404,13 @@ std::string TijdelijkPad(const std::string& pad)
 
 bool SchrijfTekstBestand(const std::string& pad, const std::vector<std::string>& regels)
 {
+    return SchrijfBestand(pad, CodeerRegels(regels));
+}
+
+bool SchrijfBestand(const std::string& pad, std::string_view bytes)
+{
     const std::filesystem::path doel = Doelpad(pad);
-    const std::string tijdelijk = SchrijfTijdelijk(doel, CodeerRegels(regels));
+    const std::string tijdelijk = SchrijfTijdelijk(doel, bytes);
     if (tijdelijk.empty())
         return false;
     if (::rename(tijdelijk.c_str(), doel.c_str()) != 0) {

@@ -46,6 +46,8 @@ std::string CodeerRegels(const std::vector<std::string>& regels);
 // A link at pad is followed only to a regular file of the player's own
 // inside his home; any other link is replaced by the new file itself.
 bool SchrijfTekstBestand(const std::string& pad, const std::vector<std::string>& regels);
+// The same for bytes as they are: a PDF file, a picture.
+bool SchrijfBestand(const std::string& pad, std::string_view bytes);
 
 // Puts a new file with the bytes at pad in one step, never over anything
 // already there (errno EEXIST then). Nothing is left behind on failure.

@@ -12,6 +12,7 @@
 #include "dialogs/uitgave.h"
 #include "helpbestanden.h"
 #include "hostess/vlindabeeld.h"
+#include "score/afdrukken.h"
 #include "score/podium.h"
 #include "score/scoreblok.h"
 #include "watisdit.h"
@@ -86,6 +87,7 @@ void frmMain::MaakMenus()
     score->addSeparator();
     m.mnuSpelHighscoreAfdrukken = score->addAction(QStringLiteral("Highscore &afdrukken"));
     m.mnuSpelHighscoreAfdrukken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m.mnuScoreHighscorePdf = score->addAction(QStringLiteral("Opslaan als &PDF..."));
     m.mnuScoreHighscoreWissen = score->addAction(QStringLiteral("Highscore &wissen..."));
     score->addSeparator();
     m.mnuStatistiek = score->addAction(QStringLiteral("Statistie&k..."));
@@ -94,6 +96,8 @@ void frmMain::MaakMenus()
     verbind(m.mnuScoreblok, [this] { picScore_->ScoreblokMenuKlik(); });
     verbind(m.mnuTotaal, [this] { MeteenOptellenKlik(); });
     verbind(m.mnuSpelHighscoreAfdrukken, [this] { MenuAfdrukken(); });
+    verbind(m.mnuScoreHighscorePdf,
+            [this] { BewaarAlsPdf(this, hiscore_, QString::fromStdString(spel_.Spelers[1].Naam)); });
     verbind(m.mnuScoreHighscoreWissen, [this] { MenuHighscoreWissen(); });
     verbind(m.mnuStatistiek, [this] { MenuStatistiek(); });
     verbind(m.mnuScoreVerloop, [this] { MenuVerloop(); });
@@ -210,7 +214,7 @@ void frmMain::MaakMenus()
     verbind(watIsScoreblok, [this] { ToonWatIsDit(picScore_, TafelDeel::Scoreblok); });
     verbind(watIsHighscore, [this] { ToonWatIsDit(picScore_, TafelDeel::Highscore); });
     picScore_->ZetMenuActies({m.mnuTotaal, m.mnuSpelHighscoreAfdrukken, m.mnuScoreHighscoreWissen,
-                              m.mnuOptiesComputersInHighscore, watIsScoreblok, watIsHighscore});
+                              m.mnuOptiesComputersInHighscore, watIsScoreblok, watIsHighscore, m.mnuScoreHighscorePdf});
     connect(statusBar_, &CtlStatusBar::PanelContextMenu, this, [this](int paneel, const QPoint& plek) {
         QMenu* menu = paneel == 0 ? menus_.mnuSpeltype : paneel == 1 ? menus_.mnuSlagenOver : nullptr;
         if (menu)

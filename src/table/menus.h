@@ -23,6 +23,7 @@ struct Menus {
     QAction* mnuTotaal = nullptr;
     QAction* mnuSpelHighscoreAfdrukken = nullptr;
     QAction* mnuScoreHighscoreWissen = nullptr;
+    QAction* mnuScoreHighscorePdf = nullptr;
     QAction* mnuStatistiek = nullptr;
     QAction* mnuScoreVerloop = nullptr;
     // Opties

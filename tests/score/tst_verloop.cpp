@@ -3,6 +3,8 @@
 // after every round, a game comes back whole from its record, and the
 // window "Verloop van het spel" is saved as pictures at scale 1 and 2 and
 // as a PDF page.
+#include "modaal.h"
+
 #include "core/opnameweergave.h"
 #include "core/opslag.h"
 #include "core/spel.h"
@@ -16,8 +18,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace wippel;
@@ -187,6 +191,35 @@ private slots:
 
         const QImage blad(QDir::current().filePath(QStringLiteral("verloop-blad-2x.png")));
         QCOMPARE(blad.size(), (frmVerloop::Ontwerp() * 2).toSize());
+    }
+
+    // "Opslaan als &PDF..." asks where and puts the sheet there in one step,
+    // over an older file of the same name.
+    void deKnopBewaartHetBladAlsPdf()
+    {
+        frmVerloop venster(UitgespeeldSpel(3));
+        venster.show();
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("blad.pdf"));
+        QFile oud(pad);
+        QVERIFY(oud.open(QIODevice::WriteOnly) && oud.write("oud") == 3);
+        oud.close();
+        {
+            test::Beantwoorder bewaar([&pad](QWidget* w) {
+                if (auto* dialoog = qobject_cast<QFileDialog*>(w)) {
+                    dialoog->selectFile(pad);
+                    QMetaObject::invokeMethod(dialoog, "accept", Qt::QueuedConnection);
+                } else {
+                    test::KlikOpBox(w, QMessageBox::Yes); // replace the old file
+                }
+            });
+            venster.cmdPdf->click();
+        }
+        QFile bestand(pad);
+        QVERIFY(bestand.open(QIODevice::ReadOnly));
+        QVERIFY(bestand.read(5) == "%PDF-");
+        QVERIFY(bestand.size() > 1000);
+        QCOMPARE(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("blad.pdf")});
     }
 };
 

@@ -14,8 +14,11 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
 #include <QStandardPaths>
 
 using namespace wippel;
@@ -47,6 +50,30 @@ Vraag BeantwoordMetNee(QWidget* modaal)
         vraag.standaard = box->defaultButton()->text();
     box->button(QMessageBox::No)->click();
     return vraag;
+}
+
+// The texts of one line of the highscore list as the scoreblock draws it.
+QStringList HighscoreRegel(const ScoreBlok& blok, int plaats)
+{
+    QStringList regel;
+    for (const ScoreTekst& t : blok.Tekening().teksten)
+        if (t.plek.y() == 16 * plaats + 5)
+            regel << t.tekst;
+    return regel;
+}
+
+// Answers the save dialog with `pad`, and any question with Ja.
+void BewaarOnder(QWidget* modaal, const QString& pad)
+{
+    if (auto* dialoog = qobject_cast<QFileDialog*>(modaal)) {
+        dialoog->selectFile(pad);
+        QMetaObject::invokeMethod(dialoog, "accept", Qt::QueuedConnection);
+    } else if (auto* box = qobject_cast<QMessageBox*>(modaal)) {
+        box->button(box->buttons().contains(box->button(QMessageBox::Yes)) ? QMessageBox::Yes : QMessageBox::Ok)
+            ->click();
+    } else {
+        modaal->close();
+    }
 }
 
 } // namespace
@@ -152,6 +179,49 @@ private slots:
         QVERIFY(tekst.contains(QString::fromStdString("Naam2 = " + LangeNaam + "\r\n")));
         QVERIFY(tekst.contains("Naam3 = Truus\r\n"));
         QVERIFY(tekst.contains("Naam4 = Piet\r\n"));
+    }
+
+    // A game without rondmaken is marked "NR" on screen as on paper, the
+    // year shows in full, and the list is kept as a PDF from its menu.
+    void highscoreOpHetSchermEnAlsPdf()
+    {
+        Opstelling o({}, [](const QString& map) {
+            std::ofstream lijst(map.toStdString() + "/hiscore.dat", std::ios::binary);
+            lijst << "Henk\r\n03-98\r\n187*\r\nAnna\r\n11-24\r\n160\r\n";
+        });
+        ScoreBlok* blok = o.venster().Scoreblok();
+        const Menus& m = o.venster().MenuItems();
+        m.mnuScoreblok->trigger();
+        QCOMPARE(blok->Modus(), ModusHighscore);
+        QCOMPARE(HighscoreRegel(*blok, 1), (QStringList{"1", "Henk", "03-1998", "187", "NR"}));
+        QCOMPARE(HighscoreRegel(*blok, 2), (QStringList{"2", "Anna", "11-2024", "160"}));
+
+        QMenu* menu = blok->PassendMenu();
+        QStringList teksten;
+        for (const QAction* actie : menu->actions())
+            teksten << actie->text();
+        const qsizetype afdrukken = teksten.indexOf("Highscore &afdrukken");
+        QCOMPARE(teksten.value(afdrukken + 1), QString("Opslaan als &PDF..."));
+        QCOMPARE(m.mnuScoreHighscorePdf->text(), QString("Opslaan als &PDF..."));
+
+        QTemporaryDir uit;
+        const QString pad = uit.filePath("lijst.pdf");
+        QFile oud(pad);
+        QVERIFY(oud.open(QIODevice::WriteOnly) && oud.write("oud") == 3);
+        oud.close();
+        {
+            Beantwoorder bewaar([&pad](QWidget* w) { BewaarOnder(w, pad); });
+            menu->actions().at(afdrukken + 1)->trigger();
+        }
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-layout", pad, "-"});
+        QVERIFY(pdftotext.waitForFinished(-1) && pdftotext.exitCode() == 0);
+        const QString tekst = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(tekst.contains(QRegularExpression("Henk +03-98 +187 +NR")), qPrintable(tekst));
+        QVERIFY(tekst.contains("( NR betekent: rondmaken niet toegestaan )"));
+        // Written beside the old file and renamed over it: nothing else is left.
+        QCOMPARE(QDir(uit.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lijst.pdf"});
+
     }
 
     // The window goes first, the files are saved, and only then may the
