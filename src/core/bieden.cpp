@@ -106,8 +106,12 @@ void Spel::Voorspeld()
         ZegHulp("voorspeld");
 
     Voorspeller = static_cast<int16_t>(Volgende(Voorspeller));
-    if (Voorspeller == Opkomer)
+    if (Voorspeller == Opkomer) {
+        // Kept so the round can be played again afterwards.
+        if (RondeNr >= 1 && RondeNr < static_cast<int>(rondeBegin_.size()))
+            rondeBegin_[RondeNr] = static_cast<const SpelStaat&>(*this);
         VolgendeBeurt();
+    }
     else
         Voorspellen();
 }

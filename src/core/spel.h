@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace wippel {
 
@@ -87,6 +89,10 @@ public:
     void RondeScoren();
     void BepaalRangen();
 
+    // Round `ronde` of this game as it stood after its last bid, before
+    // its first card; null for a round not yet bid.
+    const SpelStaat* RondeBegin(int ronde) const;
+
 private:
     void ResetVars();
     void ResetRondeVars();
@@ -114,6 +120,7 @@ private:
     Stoel& stoel_;
     std::function<Datum()> vandaag_;
     Verslag* verslag_ = nullptr;
+    std::vector<std::optional<SpelStaat>> rondeBegin_;
     uint64_t generatie_ = 0;
     bool gestopt_ = false;
     bool afgelopen_ = false;

@@ -128,6 +128,14 @@ void Spel::ResetVars()
     RondeNr = 0;
     GescoordeRondes = 0;
     toestand = Toestand::Geen;
+    rondeBegin_.assign(MaxRondes + 1, std::nullopt);
+}
+
+const SpelStaat* Spel::RondeBegin(int ronde) const
+{
+    if (ronde < 1 || ronde >= static_cast<int>(rondeBegin_.size()) || !rondeBegin_[ronde])
+        return nullptr;
+    return &*rondeBegin_[ronde];
 }
 
 void Spel::ResetRondeVars()
