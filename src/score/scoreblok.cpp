@@ -102,6 +102,9 @@ void ScoreBlok::BouwMenus()
     if (m_acties.tussenstand)
         m_menuScoreblok->addAction(m_acties.tussenstand);
     m_menuScoreblok->addSeparator();
+    if (m_acties.kunnenHalen)
+        m_menuScoreblok->addAction(m_acties.kunnenHalen);
+    m_menuScoreblok->addSeparator();
     if (m_acties.watIsDitScoreblok)
         m_menuScoreblok->addAction(m_acties.watIsDitScoreblok);
 
@@ -195,16 +198,28 @@ void ScoreBlok::resizeEvent(QResizeEvent* event)
 
 void ScoreBlok::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::RightButton && rect().contains(event->position().toPoint())) {
+        KiesMenuRonde(event->position().toPoint());
         ToonPupupMenu();
+    }
     QWidget::mouseReleaseEvent(event);
 }
 
 void ScoreBlok::contextMenuEvent(QContextMenuEvent* event)
 {
     // The mouse opens the menu on release; only the keyboard comes here.
-    if (event->reason() == QContextMenuEvent::Keyboard)
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        KiesMenuRonde(std::nullopt);
         ToonPupupMenu();
+    }
+}
+
+void ScoreBlok::KiesMenuRonde(std::optional<QPoint> plek)
+{
+    const auto cel = plek && Modus() == ModusScoreblok ? CelOnder(*plek, height()) : std::nullopt;
+    m_menuRonde = cel && cel->rij <= m_staat.GescoordeRondes ? cel->rij : 0;
+    if (m_acties.kunnenHalen)
+        m_acties.kunnenHalen->setEnabled(m_menuRonde > 0);
 }
 
 bool MenuHighscoreWissen(QWidget* ouder, HiScoreLijst& lijst, const std::string& pad, ScoreBlok& blok,

@@ -31,6 +31,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 class QAction;
@@ -51,6 +52,7 @@ struct ScoreMenuActies {
     QAction* watIsDitScoreblok = nullptr;    // "&Wat is dit?"
     QAction* watIsDitHighscore = nullptr;    // "Wat is dit?"
     QAction* opslaanPdf = nullptr;           // "Opslaan als &PDF..."
+    QAction* kunnenHalen = nullptr;          // "Had ik het &kunnen halen?", over a finished round
 };
 
 class ScoreBlok : public QWidget {
@@ -79,6 +81,8 @@ public:
     void ToonPupupMenu();
     // That menu: "Highscore" over the list, "Scoreblok" otherwise.
     QMenu* PassendMenu() const;
+    // The finished round the scoreblock's menu was opened over; 0 for none.
+    int MenuRonde() const { return m_menuRonde; }
 
     const ScoreTekening& Tekening() const { return m_tekening; }
     // The whole of a name drawn shortened at `punt`; empty elsewhere.
@@ -98,6 +102,8 @@ protected:
 
 private:
     void BouwMenus();
+    // Notes the round under the mouse for the menu about to open.
+    void KiesMenuRonde(std::optional<QPoint> plek);
     TekstBreedte Breedtemeter() const;
 
     const SpelStaat& m_staat;
@@ -109,6 +115,7 @@ private:
     QMenu* m_menuHighscore = nullptr;
     QAction* m_naarHighscore = nullptr;
     QAction* m_naarScoreblok = nullptr;
+    int m_menuRonde = 0;
 };
 
 // "Highscore &wissen...": asks first; on "Ja" the file goes, the list

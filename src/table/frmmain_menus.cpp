@@ -13,6 +13,7 @@
 #include "helpbestanden.h"
 #include "hostess/vlindabeeld.h"
 #include "score/afdrukken.h"
+#include "score/frmterugblik.h"
 #include "score/podium.h"
 #include "score/scoreblok.h"
 #include "watisdit.h"
@@ -213,8 +214,19 @@ void frmMain::MaakMenus()
     auto* watIsHighscore = new QAction(QStringLiteral("Wat is dit?"), this);
     verbind(watIsScoreblok, [this] { ToonWatIsDit(picScore_, TafelDeel::Scoreblok); });
     verbind(watIsHighscore, [this] { ToonWatIsDit(picScore_, TafelDeel::Highscore); });
+    // Over a finished round: that round played again with every order of
+    // the human's cards.
+    auto* kunnenHalen = new QAction(QStringLiteral("Had ik het &kunnen halen?"), this);
+    verbind(kunnenHalen, [this] {
+        const int ronde = picScore_->MenuRonde();
+        if (const SpelStaat* begin = spel_.RondeBegin(ronde)) {
+            frmTerugblik venster(*begin, ronde, this);
+            venster.exec();
+        }
+    });
     picScore_->ZetMenuActies({m.mnuTotaal, m.mnuSpelHighscoreAfdrukken, m.mnuScoreHighscoreWissen,
-                              m.mnuOptiesComputersInHighscore, watIsScoreblok, watIsHighscore, m.mnuScoreHighscorePdf});
+                              m.mnuOptiesComputersInHighscore, watIsScoreblok, watIsHighscore, m.mnuScoreHighscorePdf,
+                              kunnenHalen});
     connect(statusBar_, &CtlStatusBar::PanelContextMenu, this, [this](int paneel, const QPoint& plek) {
         QMenu* menu = paneel == 0 ? menus_.mnuSpeltype : paneel == 1 ? menus_.mnuSlagenOver : nullptr;
         if (menu)

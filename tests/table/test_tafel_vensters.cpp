@@ -7,6 +7,7 @@
 
 #include "dialogs/frmachterkant.h"
 #include "dialogs/uitgave.h"
+#include "score/frmterugblik.h"
 #include "score/podium.h"
 #include "score/scoreblok.h"
 #include "table/beeld.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -222,6 +224,57 @@ private slots:
         // Written beside the old file and renamed over it: nothing else is left.
         QCOMPARE(QDir(uit.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lijst.pdf"});
 
+    }
+
+    // Over a finished round the scoreblock's menu plays it again and tells
+    // in a window what could have been made; over a round to come it cannot.
+    void hadIkHetKunnenHalen()
+    {
+        Opstelling o;
+        Spel& s = o.spel();
+        while (s.GescoordeRondes < 3)
+            s.toestand == Toestand::Voorspel ? s.VoorspeldMens(s.BerekenAdvies()) : s.KaartGekozenMens(s.BerekenAdvies());
+        ScoreBlok* blok = o.venster().Scoreblok();
+        blok->ToonScore();
+        const auto actie = [blok]() -> QAction* {
+            for (QAction* a : blok->PassendMenu()->actions())
+                if (a->text() == "Had ik het &kunnen halen?")
+                    return a;
+            return nullptr;
+        };
+        const auto rechtsKlik = [blok](int ronde) {
+            QTest::mouseClick(blok, Qt::RightButton, {}, QPoint(30, RijY(ronde, blok->height()) + 4));
+            blok->PassendMenu()->close();
+        };
+        rechtsKlik(5);
+        QVERIFY(actie() && !actie()->isEnabled());
+        rechtsKlik(3);
+        QCOMPARE(blok->MenuRonde(), 3);
+        QVERIFY(actie()->isEnabled());
+
+        QString kop;
+        QString uitkomst;
+        bool klaar = false;
+        {
+            Beantwoorder kijk([&](QWidget* w) {
+                auto* venster = qobject_cast<frmTerugblik*>(w);
+                if (!venster) {
+                    w->close();
+                    return;
+                }
+                klaar = QTest::qWaitFor([venster] { return venster->Klaar(); }, 5000);
+                kop = venster->findChildren<QLabel*>().first()->text();
+                uitkomst = venster->lblUitkomst->text();
+                venster->cmdSluiten->click();
+            });
+            actie()->trigger();
+        }
+        QVERIFY(klaar);
+        QCOMPARE(kop, QString("Ronde 3, 3 kaarten, troef %1; je bod was %2.")
+                          .arg(QString::fromStdString(KaartNaam(s.RondeTroef[3])))
+                          .arg(s.Spelers[1].Bod[3]));
+        QVERIFY2(uitkomst.startsWith("Met deze kaarten kon je"), qPrintable(uitkomst));
+        QVERIFY2(uitkomst.contains(QString("Je bod van %1").arg(s.Spelers[1].Bod[3])), qPrintable(uitkomst));
     }
 
     // The window goes first, the files are saved, and only then may the
