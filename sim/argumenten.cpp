@@ -45,9 +45,26 @@ std::string Zet(std::optional<bool>& plek, bool waarde, std::string_view naam, s
     return {};
 }
 
-constexpr std::array<std::string_view, 10> Vlaggen = {
-    "--rondmaken",         "--geen-rondmaken",   "--introeven-verplicht", "--fout-nul-punten", "--fout-strafpunten",
-    "--negatieve-scores", "--aflopend",         "--json",                "--help",            "-h"};
+constexpr std::array<std::string_view, 11> Vlaggen = {
+    "--rondmaken",        "--geen-rondmaken", "--introeven-verplicht", "--fout-nul-punten", "--fout-strafpunten",
+    "--negatieve-scores", "--aflopend",       "--json",                "--duplicaat",       "--help",
+    "-h"};
+
+// "2,3,4": seats 1..4, each at most once.
+std::optional<std::array<bool, 5>> LeesPlaatsen(std::string_view tekst)
+{
+    std::array<bool, 5> plaatsen{};
+    while (true) {
+        const auto komma = tekst.find(',');
+        const auto p = LeesGetal<int>(tekst.substr(0, komma), 1, 4);
+        if (!p || plaatsen[*p])
+            return std::nullopt;
+        plaatsen[*p] = true;
+        if (komma == std::string_view::npos)
+            return plaatsen;
+        tekst.remove_prefix(komma + 1);
+    }
+}
 
 // One of the options without a value; returns why not, or nothing.
 std::string ZetVlag(std::string_view naam, LosseRegels& los, SimInstellingen& ins)
@@ -68,6 +85,8 @@ std::string ZetVlag(std::string_view naam, LosseRegels& los, SimInstellingen& in
         los.aflopend = true;
     else if (naam == "--json")
         ins.json = true;
+    else if (naam == "--duplicaat")
+        ins.duplicaat = true;
     else
         ins.hulp = true;
     return {};
@@ -129,6 +148,16 @@ GelezenArgumenten LeesArgumenten(std::span<const std::string_view> argumenten)
                     uit.fout = "--transcript verwacht een bestandsnaam";
                 ins.transcript = *tekst;
             }
+        } else if (naam == "--sterk") {
+            if (const auto tekst = volgende()) {
+                if (const auto plaatsen = LeesPlaatsen(*tekst))
+                    ins.sterk = *plaatsen;
+                else
+                    uit.fout = "--sterk: '" + std::string(*tekst) + "' is geen lijst van spelers 1 tot 4, zoals 2,3,4";
+            }
+        } else if (naam == "--monsters") {
+            if (const auto n = getal(1, 4096, "aantal"))
+                ins.monsters = *n;
         } else if (naam == "--punten-per-slag") {
             los.puntenPerSlag = getal(0, 9, "getal");
         } else if (naam == "--strafpunten-per-slag") {
@@ -140,6 +169,13 @@ GelezenArgumenten LeesArgumenten(std::span<const std::string_view> argumenten)
         } else {
             uit.fout = ZetVlag(naam, los, ins);
         }
+    }
+    if (uit.fout.empty() && ins.duplicaat) {
+        const auto sterk = std::count(ins.sterk.begin() + 1, ins.sterk.end(), true);
+        if (sterk == 0 || sterk == AantalSpelers)
+            uit.fout = "--duplicaat vergelijkt sterke met gewone spelers: geef met --sterk 1 tot 3 spelers";
+        else if (!ins.transcript.empty() || ins.json)
+            uit.fout = std::string("--duplicaat en ") + (ins.json ? "--json" : "--transcript") + " sluiten elkaar uit";
     }
     if (!uit.fout.empty())
         return uit;
@@ -190,6 +226,14 @@ deel van de spellen dat gewonnen is (gedeelde eerste plaats telt mee).
   --fout-strafpunten        fout voorspeld: 10 min strafpunten per slag verschil
   --negatieve-scores        een ronde mag onder 0 punten uitkomen
   --aflopend                de hand van speler 1 aflopend gesorteerd
+  --sterk LIJST             deze spelers zijn sterke computerspelers, bv. 2,3,4:
+                            zij spelen elke keuze uit in getrokken delingen
+                            van de kaarten die ze niet zien
+  --monsters N              delingen per beslissing van een sterke speler
+                            (1 tot 4096; standaard 128)
+  --duplicaat               speelt elke deling vier keer, de spelers telkens
+                            een plaats verder, en geeft de voorsprong van de
+                            sterke spelers op de gewone met 95%-interval
   --transcript BESTAND      schrijft elk spel als JSON Lines (zie docs/transcript.md)
   --json                    de cijfers als een JSON-object
   --help                    deze tekst

@@ -5,6 +5,7 @@
 
 #include "core/opties.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -19,6 +20,11 @@ struct SimInstellingen {
     std::string transcript;
     bool json = false;
     bool hulp = false;
+    // The seats (1..4) of strong computer players, and their deals per decision.
+    std::array<bool, 5> sterk{};
+    int monsters = 128;
+    // Every deal once per seat rotation of the players.
+    bool duplicaat = false;
 };
 
 struct GelezenArgumenten {

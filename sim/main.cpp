@@ -2,6 +2,7 @@
 // wippel-sim: plays many whole games headless and reports how each seat
 // fared, optionally with a transcript of every card.
 #include "argumenten.h"
+#include "duplicaat.h"
 #include "simulatie.h"
 #include "statistiek.h"
 #include "transcript.h"
@@ -89,7 +90,19 @@ int main(int argc, char** argv)
         transcript.emplace(ins.zaad, bestand.get());
     }
 
-    Simulatie simulatie(ins.zaad, ins.opties);
+    if (ins.duplicaat) {
+        Voortgang voortgang(ins.spellen, isatty(STDERR_FILENO) == 1);
+        const auto start = Klok::now();
+        const DuplicaatUitslag uitslag = SpeelDuplicaat(ins, [&](long long i) { voortgang.Gespeeld(i); });
+        voortgang.Klaar();
+        if (!uitslag.fout.empty())
+            return Fout(uitslag.fout.c_str(), 1);
+        const double seconden = std::chrono::duration<double>(Klok::now() - start).count();
+        std::fputs(DuplicaatTekst(ins, uitslag, seconden).c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+
+    Simulatie simulatie(ins.zaad, ins.opties, ins.sterk, ins.monsters);
     SpelStatistiek statistiek;
     VerslagPaar verslag(&statistiek, transcript ? &*transcript : nullptr);
     Voortgang voortgang(ins.spellen, isatty(STDERR_FILENO) == 1);

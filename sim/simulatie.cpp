@@ -4,10 +4,47 @@
 
 #include "core/automaat.h"
 
+#include <chrono>
+
 namespace wippel {
 
-Simulatie::Simulatie(uint64_t zaad, const Opties& opties)
-    : rnd_(Willekeur::VasteReeks(zaad)), spel_(view_, score_, opslag_, rnd_, spelers_)
+Zitplaatsen::Zitplaatsen(uint64_t zaad, const std::array<bool, AantalSpelers + 1>& sterk, int monsters)
+    : sterkeSpeler_(zaad, Denktijd{monsters, monsters, {}}), sterk_(sterk)
+{
+}
+
+namespace {
+
+// Runs `beslis` and notes how long it took.
+template <typename Beslissing>
+auto Getimed(std::vector<double>& tijden, Beslissing beslis)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const auto keuze = beslis();
+    tijden.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return keuze;
+}
+
+} // namespace
+
+Stoel::Bod Zitplaatsen::Bied(const SpelStaat& s, int speler)
+{
+    if (!sterk_[speler])
+        return gewoon_.Bied(s, speler);
+    return Getimed(denktijden_, [&] { return sterkeSpeler_.Bied(s, speler); });
+}
+
+int Zitplaatsen::KiesKaart(const SpelStaat& s, int speler)
+{
+    if (!sterk_[speler])
+        return gewoon_.KiesKaart(s, speler);
+    return Getimed(denktijden_, [&] { return sterkeSpeler_.KiesKaart(s, speler); });
+}
+
+Simulatie::Simulatie(uint64_t zaad, const Opties& opties, const std::array<bool, AantalSpelers + 1>& sterk,
+                     int monsters)
+    : rnd_(Willekeur::VasteReeks(zaad)), spelers_(zaad, sterk, monsters),
+      spel_(view_, score_, opslag_, rnd_, spelers_)
 {
     // A fixed day: nothing of the run may depend on the date it ran.
     spel_.ZetKlok([] { return Datum{1, 1, 2000}; });

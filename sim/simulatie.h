@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games headless, one after another on one table: seats 2..4 are the
 // computer players and seat 1 plays through the human's own path with the
-// hint's bid and card. One random sequence runs through all the games of a
+// hint's bid and card; any seat may be a strong computer player. One random sequence runs through all the games of a
 // run, so game i depends only on the seed and i.
 #pragma once
 
@@ -9,18 +9,41 @@
 #include "core/spel.h"
 #include "core/verslag.h"
 #include "core/willekeur.h"
-#include "players/computerspeler.h"
+#include "players/sterkespeler.h"
 #include "score/hiscore.h"
 #include "stilleweergave.h"
 
 #include <cstdint>
+#include <array>
 #include <string>
+#include <vector>
 
 namespace wippel {
 
+// Each seat played by the usual or the strong computer player; the
+// strong ones' decisions are timed.
+class Zitplaatsen : public Stoel {
+public:
+    Zitplaatsen(uint64_t zaad, const std::array<bool, AantalSpelers + 1>& sterk, int monsters);
+
+    Bod Bied(const SpelStaat& s, int speler) override;
+    int KiesKaart(const SpelStaat& s, int speler) override;
+
+    bool Sterk(int speler) const { return sterk_[speler]; }
+    // Seconds of every strong decision, in the order they were made.
+    const std::vector<double>& Denktijden() const { return denktijden_; }
+
+private:
+    ComputerSpeler gewoon_;
+    SterkeSpeler sterkeSpeler_;
+    std::array<bool, AantalSpelers + 1> sterk_;
+    std::vector<double> denktijden_;
+};
+
 class Simulatie {
 public:
-    Simulatie(uint64_t zaad, const Opties& opties);
+    Simulatie(uint64_t zaad, const Opties& opties, const std::array<bool, AantalSpelers + 1>& sterk = {},
+              int monsters = 128);
 
     // Plays one whole game and tells `verslag` of it. False when the game
     // stopped before its end; Fout() then says why.
@@ -28,13 +51,14 @@ public:
     const std::string& Fout() const { return fout_; }
 
     const Spel& spel() const { return spel_; }
+    const Zitplaatsen& zitplaatsen() const { return spelers_; }
 
 private:
     StilleWeergave view_;
     HiScoreLijst score_;
     GeenOpslag opslag_;
     Willekeur rnd_;
-    ComputerSpeler spelers_;
+    Zitplaatsen spelers_;
     Spel spel_;
     std::string fout_;
 };

@@ -33,6 +33,8 @@ struct Opties {
     std::string Achterkant = "wippel.gif";
     // Where the window stood at closing; empty until it has stood anywhere.
     std::string Vensterplaats;
+    // 0: the computer players of old; 1: they sample the unseen cards.
+    int16_t Computersterkte = 0;
     // The player names Naam1..Naam4 live in the players' records.
 };
 

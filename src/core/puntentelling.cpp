@@ -14,6 +14,16 @@
 
 namespace wippel {
 
+int RondePunten(const Opties& o, int bod, int slagen)
+{
+    if (slagen == bod)
+        return 10 + bod * o.PuntenPerSlag;
+    if (o.FoutVoorspeldNulPunten)
+        return 0;
+    const int punten = 10 - std::abs(slagen - bod) * o.StrafpuntenPerSlag;
+    return punten < 0 && !o.NegatieveScores ? 0 : punten;
+}
+
 void Spel::RondeScoren()
 {
     const int r = RondeNr;
@@ -26,7 +36,7 @@ void Spel::RondeScoren()
         sp.Bod[r] = static_cast<int16_t>(b);
         sp.Gehaald[r] = static_cast<int16_t>(s);
         if (s == b) {
-            sp.Score[r] = static_cast<int16_t>(10 + b * opties.PuntenPerSlag);
+            sp.Score[r] = static_cast<int16_t>(RondePunten(opties, b, s));
             sp.Totaal = static_cast<int16_t>(sp.Totaal + sp.Score[r]);
             if (p == 1)
                 VerhoogBegrensd(statistiek.GoedAant, 1);
@@ -36,9 +46,7 @@ void Spel::RondeScoren()
             sp.Score[r] = static_cast<int16_t>(b);
             sp.Doorgestreept[r] = true;
         } else {
-            int punten = 10 - std::abs(s - b) * opties.StrafpuntenPerSlag;
-            if (punten < 0 && !opties.NegatieveScores)
-                punten = 0;
+            const int punten = RondePunten(opties, b, s);
             sp.Score[r] = static_cast<int16_t>(punten);
             sp.Totaal = static_cast<int16_t>(sp.Totaal + punten);
             sp.Doorgestreept[r] = false;

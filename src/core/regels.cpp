@@ -124,4 +124,21 @@ void NoteerGeenKleur(SpelStaat& s, int p, const Kaart& kaart)
         s.Spelers[p].GeenKleur[s.Troef] = true;
 }
 
+void LegOpTafel(SpelStaat& s, int p, int k, Kaart kaart)
+{
+    Speler& speler = s.Spelers[p];
+    s.OpTafel[p] = kaart;
+    speler.Kaart[k] = GeenKaart;
+    s.Plaats(kaart) = OpTafelNu;
+    --speler.KaartenInHand;
+
+    NoteerGeenKleur(s, p, kaart);
+    if (p == s.Opkomer) {
+        ++s.KeerOpgekomen[kaart.Kleur];
+        s.SlagWinnaar = static_cast<int16_t>(p);
+    } else if (HoogsteKaart(s.OpTafel[s.SlagWinnaar], kaart, s.Troef) == 2) {
+        s.SlagWinnaar = static_cast<int16_t>(p);
+    }
+}
+
 } // namespace wippel

@@ -51,4 +51,8 @@ void MarkeerSpeelbareKaarten(SpelStaat& s, int spelerNr);
 // The suits a player reveals he lacks by playing `kaart` to this trick.
 void NoteerGeenKleur(SpelStaat& s, int spelerNr, const Kaart& kaart);
 
+// `kaart`, from hand slot `kaartNr`, lies on the table: the slot empties,
+// the voids it shows are noted and the trick's winner so far is known.
+void LegOpTafel(SpelStaat& s, int spelerNr, int kaartNr, Kaart kaart);
+
 } // namespace wippel

@@ -54,18 +54,7 @@ void Spel::KaartLeggen(int k)
     view_->SpeelKaart(p, k, kaart, "De kaart die " + speler.Naam + " heeft opgelegd",
                      VerschuifStappen(opties.Animatiesnelheid));
     ControleerKeten(generatie);
-
-    speler.Kaart[k] = GeenKaart;
-    Plaats(kaart) = OpTafelNu;
-    --speler.KaartenInHand;
-
-    NoteerGeenKleur(*this, p, kaart);
-    if (p == Opkomer) {
-        ++KeerOpgekomen[kaart.Kleur];
-        SlagWinnaar = static_cast<int16_t>(p);
-    } else if (HoogsteKaart(OpTafel[SlagWinnaar], kaart, Troef) == 2) {
-        SlagWinnaar = static_cast<int16_t>(p);
-    }
+    LegOpTafel(*this, p, k, kaart);
     if (verslag_)
         verslag_->KaartGespeeld(*this, p, k);
 

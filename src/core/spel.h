@@ -29,6 +29,9 @@ struct SpelType {
 };
 SpelType BepaalSpelType(const Opties& opties);
 
+// What a round adds to a player's total under these rules.
+int RondePunten(const Opties& opties, int bod, int slagen);
+
 // The two named rule sets.
 void ZetRegelsWippel(Opties& opties);
 void ZetRegelsBoerenbridge(Opties& opties);

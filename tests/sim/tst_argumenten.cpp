@@ -122,6 +122,13 @@ private slots:
         QTest::newRow("transcript leeg") << QStringList{"--transcript="} << "--transcript";
         QTest::newRow("transcript onschrijfbaar") << QStringList{"--transcript", "/geen/map/t.jsonl"}
                                                   << "--transcript";
+        QTest::newRow("sterk speler 5") << QStringList{"--sterk", "2,5"} << "--sterk";
+        QTest::newRow("sterk dubbel") << QStringList{"--sterk", "2,2"} << "--sterk";
+        QTest::newRow("sterk lege plek") << QStringList{"--sterk", "2,"} << "--sterk";
+        QTest::newRow("monsters nul") << QStringList{"--monsters", "0"} << "--monsters";
+        QTest::newRow("duplicaat zonder sterk") << QStringList{"--duplicaat"} << "--duplicaat";
+        QTest::newRow("duplicaat allen sterk") << QStringList{"--duplicaat", "--sterk", "1,2,3,4"} << "--sterk";
+        QTest::newRow("duplicaat met json") << QStringList{"--duplicaat", "--sterk", "2", "--json"} << "--json";
     }
 
     void foutGeeftStatusTwee()
@@ -141,8 +148,27 @@ private slots:
         for (const char* optie : {"--games", "--seed", "--regels", "--rondmaken", "--geen-rondmaken",
                                   "--introeven-verplicht", "--punten-per-slag", "--strafpunten-per-slag",
                                   "--fout-nul-punten", "--fout-strafpunten", "--negatieve-scores", "--aflopend",
-                                  "--transcript", "--json", "--help"})
+                                  "--transcript", "--json", "--sterk", "--monsters", "--duplicaat", "--help"})
             QVERIFY2(u.uit.contains(optie), optie);
+    }
+
+    void sterkePlaatsen()
+    {
+        const GelezenArgumenten g = Lees({"--sterk", "4,2", "--monsters", "16"});
+        QVERIFY(g.fout.empty());
+        QCOMPARE(g.instellingen.sterk, (std::array<bool, 5>{false, false, true, false, true}));
+        QCOMPARE(g.instellingen.monsters, 16);
+    }
+
+    void duplicaatGeeftDeVoorsprong()
+    {
+        const Uitkomst u = Draai({"--games", "2", "--duplicaat", "--sterk", "3", "--monsters", "4"});
+        QCOMPARE(u.status, 0);
+        QVERIFY2(u.uit.startsWith("2 delingen Wippel in duplicaat, zaad 1; sterk op 3, 4 monsters\n"),
+                 u.uit.constData());
+        for (const char* regel : {"Voorsprong sterk op gewoon: ", "(95%: ", "\nsterk ", "\ngewoon ",
+                                  "Denktijd per beslissing: gemiddeld "})
+            QVERIFY2(u.uit.contains(regel), regel);
     }
 
     void samenvattingAlsJson()

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uitspelen.h"
+
+#include "core/regels.h"
+#include "core/spel.h"
+#include "handwaardering.h"
+#include "kaartkeuze.h"
+
+namespace wippel {
+
+void NoteerBod(SpelStaat& s, int bod)
+{
+    s.Spelers[s.Voorspeller].Voorspelling = static_cast<int16_t>(bod);
+    s.SomVoorspeld = static_cast<int16_t>(s.SomVoorspeld + bod);
+    s.SlagenOver = static_cast<int16_t>(s.SlagenOver - bod);
+    ++s.AantalVoorspeld;
+    s.Voorspeller = static_cast<int16_t>(Volgende(s.Voorspeller));
+}
+
+void LegKaart(SpelStaat& s, int k)
+{
+    const int p = s.AanDeBeurt;
+    LegOpTafel(s, p, k, s.Spelers[p].Kaart[k]);
+    s.AanDeBeurt = static_cast<int16_t>(Volgende(p));
+    if (s.AanDeBeurt != s.Opkomer)
+        return;
+    --s.AantalKaarten;
+    ++s.Spelers[s.SlagWinnaar].Slagen;
+    for (int q = 1; q <= AantalSpelers; ++q)
+        s.Plaats(s.OpTafel[q]) = AlGespeeld;
+    s.Opkomer = s.AanDeBeurt = s.SlagWinnaar;
+}
+
+int SpeelRondeUit(SpelStaat& s, int speler)
+{
+    while (s.AantalVoorspeld < AantalSpelers)
+        NoteerBod(s, BepaalVoorspelling(s, VerwachtAantalSlagen(s, s.Voorspeller)));
+    while (s.AantalKaarten > 0)
+        LegKaart(s, KaartKiezenComputer(s, s.AanDeBeurt));
+    const Speler& sp = s.Spelers[speler];
+    return RondePunten(s.opties, sp.Voorspelling, sp.Slagen);
+}
+
+} // namespace wippel

@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The strong computer player: its deals are true to what the player saw,
+// its decisions never change when the hidden cards lie otherwise, a seeded
+// game with it replays to the byte, and the hint stays the usual advice.
+#include "core/automaat.h"
+#include "players/sterkespeler.h"
+#include "score/hiscore.h"
+#include "sim/simulatie.h"
+#include "sim/transcript.h"
+
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+using namespace wippel;
+
+namespace {
+
+bool Onbekend(const SpelStaat& s, int p, const Kaart& k)
+{
+    const int plaats = s.Plaats(k);
+    return plaats >= InStapel && plaats <= AantalSpelers && plaats != p;
+}
+
+bool MagHouden(const SpelStaat& s, int houder, const Kaart& k)
+{
+    return houder == InStapel || !s.Spelers[houder].GeenKleur[k.Kleur];
+}
+
+// Deals the cards `p` cannot see anew, by random exchanges between their
+// holders that keep every hand's size and every void shown.
+int DeelVerborgenOpnieuw(SpelStaat& s, int p, Loting& loting)
+{
+    struct Plek {
+        int houder;
+        int slot; // 0 in the deck
+    };
+    std::vector<Plek> plekken;
+    for (int h = 1; h <= AantalSpelers; ++h)
+        if (h != p)
+            for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot)
+                if (s.Spelers[h].Kaart[slot].IsKaart())
+                    plekken.push_back({h, slot});
+    std::vector<Kaart> stapel;
+    for (int kleur = 1; kleur <= 4; ++kleur)
+        for (int waarde = 2; waarde <= 14; ++waarde)
+            if (s.KaartPlaats[kleur][waarde] == InStapel)
+                stapel.push_back(Kaart{static_cast<int16_t>(waarde), static_cast<int16_t>(kleur), false});
+    for (std::size_t i = 0; i < stapel.size(); ++i)
+        plekken.push_back({InStapel, static_cast<int>(i)});
+
+    auto kaart = [&](const Plek& plek) -> Kaart& {
+        return plek.houder == InStapel ? stapel[plek.slot] : s.Spelers[plek.houder].Kaart[plek.slot];
+    };
+    int gewisseld = 0;
+    const int n = static_cast<int>(plekken.size());
+    for (int poging = 0; n > 1 && poging < 400; ++poging) {
+        const Plek& a = plekken[loting.Onder(n)];
+        const Plek& b = plekken[loting.Onder(n)];
+        if (a.houder == b.houder || !MagHouden(s, a.houder, kaart(b)) || !MagHouden(s, b.houder, kaart(a)))
+            continue;
+        std::swap(kaart(a), kaart(b));
+        ++gewisseld;
+    }
+    for (const Plek& plek : plekken)
+        s.Plaats(kaart(plek)) = static_cast<int16_t>(plek.houder);
+    for (std::size_t i = 0; i < stapel.size(); ++i)
+        s.Stapel[i + 1] = stapel[i];
+    return gewisseld;
+}
+
+// Plays whole seeded games with `stoel` in the computer's seats.
+void SpeelSpellen(Stoel& stoel, uint64_t zaad, int spellen, const Opties& opties)
+{
+    StilleWeergave view;
+    HiScoreLijst score;
+    GeenOpslag opslag;
+    Willekeur rnd(Willekeur::VasteReeks(zaad));
+    Spel spel(view, score, opslag, rnd, stoel);
+    spel.InitVars();
+    spel.opties = opties;
+    for (int i = 0; i < spellen; ++i) {
+        spel.NieuwSpel();
+        QVERIFY(SpeelSpelUit(spel));
+    }
+}
+
+// A seat that asks the strong player, and asks again of a game whose
+// hidden cards were dealt otherwise.
+class Verklikker : public Stoel {
+public:
+    std::function<void(const SpelStaat&, int)> bijElkeBeslissing;
+
+    Bod Bied(const SpelStaat& s, int p) override
+    {
+        bijElkeBeslissing(s, p);
+        return gewoon_.Bied(s, p);
+    }
+    int KiesKaart(const SpelStaat& s, int p) override
+    {
+        bijElkeBeslissing(s, p);
+        return gewoon_.KiesKaart(s, p);
+    }
+
+private:
+    ComputerSpeler gewoon_;
+};
+
+// Plays as the option asks and checks the choices against the usual ones.
+class Vergelijker : public Stoel {
+public:
+    Vergelijker(Computerspelers& spelers, ComputerSpeler& gewoon, int& anders)
+        : spelers_(spelers), gewoon_(gewoon), anders_(anders)
+    {
+    }
+    Bod Bied(const SpelStaat& s, int p) override
+    {
+        const Bod bod = spelers_.Bied(s, p);
+        Vergelijk(s, bod.bod, gewoon_.Bied(s, p).bod);
+        return bod;
+    }
+    int KiesKaart(const SpelStaat& s, int p) override
+    {
+        const int slot = spelers_.KiesKaart(s, p);
+        Vergelijk(s, slot, gewoon_.KiesKaart(s, p));
+        return slot;
+    }
+    int Advies(const SpelStaat& s) override
+    {
+        const int advies = spelers_.Advies(s);
+        if (advies != gewoon_.Advies(s))
+            qFatal("de hint is niet het gewone advies");
+        return advies;
+    }
+
+private:
+    void Vergelijk(const SpelStaat& s, int keuze, int gewoon)
+    {
+        const bool zelfde = keuze == gewoon;
+        if (s.opties.Computersterkte == 0 && !zelfde)
+            qFatal("gewone sterkte, toch een andere keuze");
+        anders_ += !zelfde;
+    }
+
+    Computerspelers& spelers_;
+    ComputerSpeler& gewoon_;
+    int& anders_;
+};
+
+Opties Boerenbridge()
+{
+    Opties o;
+    ZetRegelsBoerenbridge(o);
+    o.IntroevenVerplicht = true;
+    return o;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(wippel::Opties)
+
+class TstSterkeSpeler : public QObject {
+    Q_OBJECT
+
+private slots:
+    void regelsets_data()
+    {
+        QTest::addColumn<Opties>("opties");
+        QTest::newRow("wippel") << Opties{};
+        QTest::newRow("boerenbridge, introeven verplicht") << Boerenbridge();
+    }
+
+    void trekkingenKloppenMetWatDeSpelerZag_data() { regelsets_data(); }
+    void trekkingenKloppenMetWatDeSpelerZag()
+    {
+        QFETCH(Opties, opties);
+        Trekking trekking;
+        Loting loting(3);
+        int getrokken = 0;
+        int metGeenKleur = 0;
+        Verklikker stoel;
+        stoel.bijElkeBeslissing = [&](const SpelStaat& s, int p) {
+            trekking.Bereid(s, p);
+            SpelStaat monster = s;
+            for (int i = 0; i < 5; ++i) {
+                trekking.Trek(loting, monster);
+                ++getrokken;
+                for (int h = 1; h <= AantalSpelers; ++h) {
+                    int inHand = 0;
+                    for (int slot = 1; slot <= MaxSlots; ++slot) {
+                        const Kaart& k = monster.Spelers[h].Kaart[slot];
+                        QCOMPARE(k.IsKaart(), s.Spelers[h].Kaart[slot].IsKaart());
+                        if (!k.IsKaart())
+                            continue;
+                        ++inHand;
+                        QCOMPARE(monster.Plaats(k), int16_t(h));
+                        if (h == p)
+                            QVERIFY(k.ZelfdeKaart(s.Spelers[h].Kaart[slot]));
+                        else
+                            QVERIFY(Onbekend(s, p, k) && !s.Spelers[h].GeenKleur[k.Kleur]);
+                        metGeenKleur += s.Spelers[h].GeenKleur[1] || s.Spelers[h].GeenKleur[2] ||
+                                        s.Spelers[h].GeenKleur[3] || s.Spelers[h].GeenKleur[4];
+                    }
+                    QCOMPARE(inHand, int(s.Spelers[h].KaartenInHand));
+                }
+                for (int kleur = 1; kleur <= 4; ++kleur)
+                    for (int waarde = 2; waarde <= 14; ++waarde) {
+                        const int echt = s.KaartPlaats[kleur][waarde];
+                        const int getrokkenPlaats = monster.KaartPlaats[kleur][waarde];
+                        const bool gezien = echt < InStapel || echt == p;
+                        QCOMPARE(gezien, getrokkenPlaats < InStapel || getrokkenPlaats == p);
+                        if (gezien)
+                            QCOMPARE(getrokkenPlaats, echt);
+                    }
+            }
+        };
+        SpeelSpellen(stoel, 11, 2, opties);
+        QVERIFY(getrokken > 1000);
+        QVERIFY(metGeenKleur > 100);
+    }
+
+    void beslissingHangtNietAfVanVerborgenKaarten_data() { regelsets_data(); }
+    void beslissingHangtNietAfVanVerborgenKaarten()
+    {
+        QFETCH(Opties, opties);
+        const Denktijd denktijd{8, 8, {}};
+        SterkeSpeler sterk(21, denktijd);
+        SterkeSpeler nogmaals(21, denktijd);
+        Loting loting(5);
+        int beslissingen = 0;
+        int anderDeel = 0;
+        Verklikker stoel;
+        stoel.bijElkeBeslissing = [&](const SpelStaat& s, int p) {
+            SpelStaat ander = s;
+            anderDeel += DeelVerborgenOpnieuw(ander, p, loting) > 0;
+            ++beslissingen;
+            if (s.AantalVoorspeld < AantalSpelers)
+                QCOMPARE(nogmaals.Bied(ander, p).bod, sterk.Bied(s, p).bod);
+            else
+                QCOMPARE(nogmaals.KiesKaart(ander, p), sterk.KiesKaart(s, p));
+        };
+        SpeelSpellen(stoel, 17, 1, opties);
+        QVERIFY(beslissingen > 300);
+        QVERIFY(anderDeel > beslissingen / 2);
+    }
+
+    void zelfdeZaadZelfdeSpel()
+    {
+        auto transcript = [](const std::array<bool, 5>& sterk) {
+            Simulatie sim(9, Boerenbridge(), sterk, 8);
+            TranscriptSchrijver schrijver(9);
+            for (int i = 0; i < 2; ++i)
+                if (!sim.SpeelSpel(&schrijver))
+                    qFatal("spel stopte: %s", sim.Fout().c_str());
+            return schrijver.Tekst();
+        };
+        const std::array<bool, 5> sterk{false, true, false, true, true};
+        const std::string eerste = transcript(sterk);
+        QCOMPARE(transcript(sterk), eerste);
+        QVERIFY(transcript({}) != eerste);
+    }
+
+    void sterkteUitDeOptiesBijElkeBeslissing()
+    {
+        // Odd rounds strong, even rounds usual; the hint is always usual.
+        Computerspelers spelers(4, Denktijd{8, 8, {}});
+        ComputerSpeler gewoon;
+        int anders = 0;
+        Vergelijker stoel(spelers, gewoon, anders);
+
+        StilleWeergave view;
+        HiScoreLijst score;
+        GeenOpslag opslag;
+        Willekeur rnd(Willekeur::VasteReeks(2));
+        Spel spel(view, score, opslag, rnd, stoel);
+        spel.InitVars();
+        spel.NieuwSpel();
+        while (!spel.SpelIsAfgelopen() && !spel.Gestopt()) {
+            spel.opties.Computersterkte = static_cast<int16_t>(spel.RondeNr % 2);
+            const int advies = spel.BerekenAdvies();
+            if (spel.toestand == Toestand::Voorspel)
+                spel.VoorspeldMens(advies);
+            else
+                spel.KaartGekozenMens(advies);
+        }
+        QVERIFY(spel.SpelIsAfgelopen());
+        QVERIFY(anders > 5);
+    }
+
+    void sterkteGeldtPerBeslissing_data()
+    {
+        QTest::addColumn<int>("sterkte");
+        QTest::addColumn<int>("soort");
+        QTest::addColumn<bool>("sterk");
+        QTest::newRow("gewoon, computer") << 0 << 0 << false;
+        QTest::newRow("sterk, computer") << 1 << 0 << true;
+        QTest::newRow("sterk, mens") << 1 << 1 << false;
+    }
+    void sterkteGeldtPerBeslissing()
+    {
+        QFETCH(int, sterkte);
+        QFETCH(int, soort);
+        QFETCH(bool, sterk);
+        SpelStaat s;
+        s.opties.Computersterkte = static_cast<int16_t>(sterkte);
+        s.Spelers[3].Soort = soort;
+        QCOMPARE(Computerspelers::Sterk(s, 3), sterk);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSterkeSpeler)
+#include "tst_sterkespeler.moc"
