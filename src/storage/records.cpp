@@ -22,6 +22,7 @@ struct Bereik {
 };
 constexpr Bereik Snelheid{0, 6};
 constexpr Bereik PuntenCijfer{0, 9};
+constexpr Bereik Sterkte{0, 1};
 constexpr Bereik Teller{0, std::numeric_limits<int32_t>::max()};
 constexpr Bereik Dagen{1, std::numeric_limits<int32_t>::max()};
 constexpr Bereik Saldo{std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()};
@@ -51,6 +52,7 @@ void VoorElkeOptie(O& o, S& spelers, F&& f)
     f("FoutVoorspeldNulPunten", o.FoutVoorspeldNulPunten, Alles);
     f("NegatieveScores", o.NegatieveScores, Alles);
     f("Achterkant", o.Achterkant, Alles);
+    f("Computersterkte", o.Computersterkte, Sterkte);
     f("Naam1", spelers[1].Naam, Alles);
     f("Naam2", spelers[2].Naam, Alles);
     f("Naam3", spelers[3].Naam, Alles);

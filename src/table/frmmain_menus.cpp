@@ -116,6 +116,7 @@ void frmMain::MaakMenus()
     opties->addSeparator();
     m.mnuCommentaar = Vinkje(opties, QStringLiteral("&Commentaar aan"));
     m.mnuOptiesComputersInHighscore = Vinkje(opties, QStringLiteral("&Computers in highscore aan"));
+    m.mnuSterkeComputerspelers = Vinkje(opties, QStringLiteral("&Sterke computerspelers"));
     m.mnuSnelheid = opties->addAction(QStringLiteral("&Snelheid..."));
     m.mnuOptiesNamen = opties->addAction(QStringLiteral("&Namen..."));
     opties->addSeparator();
@@ -193,6 +194,11 @@ void frmMain::MaakMenus()
     verbind(m.mnuOptiesComputersInHighscore, [this] {
         SchakelOptie(spel_.opties.ComputersInHighScore, {menus_.mnuOptiesComputersInHighscore});
     });
+    // The computer players read it at their next bid or card.
+    verbind(m.mnuSterkeComputerspelers, [this] {
+        spel_.opties.Computersterkte = spel_.opties.Computersterkte == 1 ? 0 : 1;
+        menus_.mnuSterkeComputerspelers->setChecked(spel_.opties.Computersterkte == 1);
+    });
     verbind(m.mnuSnelheid, [this] { MenuSnelheid(); });
     verbind(m.mnuOptiesNamen, [this] {
         Melding("Klik op de naam van een speler om deze te veranderen.", "Namen wijzigen", MeldingSoort::Informatie);
@@ -253,6 +259,7 @@ void frmMain::ZetVinkjes()
     if (m.mnuVlindaHulp)
         m.mnuVlindaHulp->setChecked(o.Spelhulp);
     m.mnuOptiesComputersInHighscore->setChecked(o.ComputersInHighScore);
+    m.mnuSterkeComputerspelers->setChecked(o.Computersterkte == 1);
     m.mnuOptiesRondmaken->setChecked(o.Rondmaken);
     m.mnuOptiesVerplichtIntroeven->setChecked(o.IntroevenVerplicht);
 }

@@ -35,6 +35,7 @@ struct Menus {
     QAction* mnuGeluiden = nullptr;
     QAction* mnuCommentaar = nullptr;
     QAction* mnuOptiesComputersInHighscore = nullptr;
+    QAction* mnuSterkeComputerspelers = nullptr;
     QAction* mnuSnelheid = nullptr;
     QAction* mnuOptiesNamen = nullptr;
     QAction* mnuOptiesRondmaken = nullptr;

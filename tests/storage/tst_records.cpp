@@ -88,6 +88,7 @@ private slots:
                          "FoutVoorspeldNulPunten = 1",
                          "NegatieveScores = 0",
                          "Achterkant = wippel.gif",
+                         "Computersterkte = 0",
                          "Naam1 = Speler",
                          "Naam2 = Henk",
                          "Naam3 = Truus",
