@@ -42,7 +42,11 @@ void Spel::Voorspellen()
         return;
     }
     view_->StatusTekst("Wacht op de beurt van " + bieder.Naam + "...");
+    // A strong player may think while the window goes on; a new game
+    // meanwhile ends this chain.
+    const uint64_t generatie = generatie_;
     const Stoel::Bod bod = stoel_.Bied(*this, Voorspeller);
+    ControleerKeten(generatie);
     bieder.Verwachting = bod.verwachting;
     bieder.Voorspelling = static_cast<int16_t>(bod.bod);
     Voorspeld();

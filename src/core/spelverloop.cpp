@@ -250,7 +250,9 @@ void Spel::VolgendeBeurt()
     Speler& speler = Spelers[AanDeBeurt];
     if (speler.Soort == 0) {
         view_->StatusTekst("Wacht op de beurt van " + speler.Naam + "...");
+        const uint64_t generatie = generatie_;
         const int k = stoel_.KiesKaart(*this, AanDeBeurt);
+        ControleerKeten(generatie);
         KaartLeggen(k);
         return;
     }

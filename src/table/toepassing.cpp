@@ -37,7 +37,7 @@ void LaadNederlandseVertaling()
 }
 
 Toepassing::Toepassing(Bestandsplaatsen plaatsen)
-    : plaatsen_(std::move(plaatsen)), stop_([] { std::_Exit(EXIT_SUCCESS); })
+    : plaatsen_(std::move(plaatsen)), spelers_(Willekeur::Klok()()), stop_([] { std::_Exit(EXIT_SUCCESS); })
 {
 }
 

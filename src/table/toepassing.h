@@ -7,7 +7,7 @@
 #include "core/datum.h"
 #include "core/spel.h"
 #include "core/willekeur.h"
-#include "players/computerspeler.h"
+#include "denkendestoel.h"
 #include "score/hiscore.h"
 #include "storage/ini.h"
 #include "storage/ini_opslag.h"
@@ -48,7 +48,7 @@ private:
     Willekeur rnd_;
     IniBestand ini_;
     HiScoreLijst hiscore_;
-    ComputerSpeler spelers_;
+    DenkendeStoel spelers_;
     // The window refers to all the others, so it is destroyed first.
     std::unique_ptr<Spel> spel_;
     std::unique_ptr<IniOpslag> opslag_;
