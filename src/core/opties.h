@@ -26,6 +26,8 @@ struct Opties {
     int16_t Spelsnelheid = 4;
     bool IntroevenVerplicht = false;
     bool GroteKaarten = false;
+    // Cards that grow with the table; GroteKaarten counts only while off.
+    bool AutomatischeKaarten = false;
     int16_t PuntenPerSlag = 1;
     int16_t StrafpuntenPerSlag = 3;
     bool FoutVoorspeldNulPunten = true;

@@ -47,6 +47,7 @@ void VoorElkeOptie(O& o, S& spelers, F&& f)
     f("Spelsnelheid", o.Spelsnelheid, Snelheid);
     f("IntroevenVerplicht", o.IntroevenVerplicht, Alles);
     f("GroteKaarten", o.GroteKaarten, Alles);
+    f("AutomatischeKaarten", o.AutomatischeKaarten, Alles);
     f("PuntenPerSlag", o.PuntenPerSlag, PuntenCijfer);
     f("StrafpuntenPerSlag", o.StrafpuntenPerSlag, PuntenCijfer);
     f("FoutVoorspeldNulPunten", o.FoutVoorspeldNulPunten, Alles);

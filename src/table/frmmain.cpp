@@ -252,8 +252,24 @@ Beeld* frmMain::RondjeSlot(int i)
 
 QSize frmMain::KaartMaat() const
 {
+    if (spel_.opties.AutomatischeKaarten) {
+        const KaartTwips kaart = GeschaaldeKaart(kaartSchaal_);
+        return {kaart.breedte, kaart.hoogte};
+    }
     return spel_.opties.GroteKaarten ? QSize(2 * NormaleKaartBreedte, 2 * NormaleKaartHoogte)
                                      : QSize(NormaleKaartBreedte, NormaleKaartHoogte);
+}
+
+double frmMain::Schaal() const
+{
+    return spel_.opties.AutomatischeKaarten ? kaartSchaal_ : 1.0;
+}
+
+int frmMain::WaaierStap(int p) const
+{
+    // The step grows with the card, so every covered card keeps its corner in sight.
+    const int stap = (p == 1 && spel_.opties.BreedUitspreiden) ? BreedUitgespreid : KaartAfstand;
+    return GeschaaldeAfstand(stap, Schaal());
 }
 
 void frmMain::InitControls()
@@ -266,7 +282,7 @@ void frmMain::InitControls()
         ToonNaam(p);
     ZetAchterkant();
     ZetVinkjes();
-    if (spel_.opties.GroteKaarten)
+    if (spel_.opties.GroteKaarten || spel_.opties.AutomatischeKaarten)
         KaartgrootteInstellen();
 }
 
@@ -285,6 +301,12 @@ void frmMain::ZetAchterkant()
 
 void frmMain::KaartgrootteInstellen()
 {
+    ZetKaartMaat();
+    FormResize();
+}
+
+void frmMain::ZetKaartMaat()
+{
     const QSize maat = KaartMaat();
     const QSize pixels = Pixels({0, 0, double(maat.width()), double(maat.height())}).size();
     for (Beeld* beeld : imgInHanden_)
@@ -292,7 +314,6 @@ void frmMain::KaartgrootteInstellen()
             beeld->resize(pixels);
     for (Beeld* beeld : imgOpTafel_)
         beeld->resize(pixels);
-    FormResize();
 }
 
 void frmMain::resizeEvent(QResizeEvent* event)
@@ -368,10 +389,17 @@ QPoint frmMain::MiddenOpScherm(QSize maat) const
 void frmMain::FormResize()
 {
     timResize_->stop();
-    const QSize maat = KaartMaat();
     const int statusHoogte = PixelsNaarTwips(statusBar_->sizeHint().height());
-    indeling_ = BerekenIndeling(PixelsNaarTwips(centraal_->width()), PixelsNaarTwips(centraal_->height()),
-                                statusHoogte, maat.width(), maat.height());
+    const int breedte = PixelsNaarTwips(centraal_->width());
+    const int hoogte = PixelsNaarTwips(centraal_->height());
+    if (spel_.opties.AutomatischeKaarten) {
+        // The playing area does not depend on the cards: it gives their size.
+        const Indeling ruimte = BerekenIndeling(breedte, hoogte, statusHoogte, NormaleKaartBreedte, NormaleKaartHoogte);
+        kaartSchaal_ = AutomatischeSchaal(ruimte.fraSpelen.breedte, ruimte.fraSpelen.hoogte);
+        ZetKaartMaat();
+    }
+    const QSize maat = KaartMaat();
+    indeling_ = BerekenIndeling(breedte, hoogte, statusHoogte, maat.width(), maat.height(), {}, Schaal());
     const Indeling& in = indeling_;
 
     statusBar_->setGeometry(Pixels(in.statusBar));
@@ -456,7 +484,7 @@ void frmMain::SchikKaartenVanSpeler(int p)
     if (spel_.RondeNr < 1 || p < 1 || p > 4)
         return;
     const int n = spel_.KaartenDezeRonde();
-    const int stap = (p == 1 && spel_.opties.BreedUitspreiden) ? BreedUitgespreid : KaartAfstand;
+    const int stap = WaaierStap(p);
     const QSize maat = KaartMaat();
     const double fw = indeling_.fraSpelen.breedte;
     const double fh = indeling_.fraSpelen.hoogte;
@@ -486,12 +514,12 @@ void frmMain::ToonRondjesVanSpeler(int p)
     const QSize maat = KaartMaat();
     const double fw = indeling_.fraSpelen.breedte;
     const double fh = indeling_.fraSpelen.hoogte;
-    const int stap = (p == 1 && spel_.opties.BreedUitspreiden) ? BreedUitgespreid : KaartAfstand;
+    const int stap = WaaierStap(p);
     const Rechthoek eerste = HandKaart(p, 1, n, stap, maat.width(), maat.height(), fw, fh);
     for (int i = 1; i <= n; ++i) {
         const bool nieuw = !imgSlagen_[basis + i - 1];
         Beeld* rondje = RondjeSlot(basis + i - 1);
-        rondje->setGeometry(Pixels(Rondje(p, i, speler.Voorspelling, eerste, fw, fh)));
+        rondje->setGeometry(Pixels(Rondje(p, i, speler.Voorspelling, eerste, fw, fh, Schaal())));
         const wippel::RondjeBeeld keuze = KiesRondje(i, speler.Voorspelling, speler.Slagen, spel_.AantalKaarten);
         rondje->ZetPlaatje(keuze.plaatje);
         rondje->setToolTip(QString::fromStdString(keuze.tooltip));

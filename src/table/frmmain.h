@@ -169,6 +169,9 @@ private:
     Beeld* HandSlot(int i);   // created on first use
     Beeld* RondjeSlot(int i);
     QSize KaartMaat() const;  // twips
+    double Schaal() const;    // how far automatic cards grew, else 1
+    int WaaierStap(int p) const; // twips between the cards of a fan
+    void ZetKaartMaat();      // the cards' widgets to KaartMaat
     // Moves a card in `stappen` + 1 frames; false when a new game or the
     // closing took the table away meanwhile, and the card is no longer ours.
     bool Verschuif(QWidget* beeld, QPoint van, QPoint naar, int stappen, int afloop, bool naarVoren);
@@ -258,6 +261,7 @@ private:
     bool naamBezig_ = false;
     bool eindeBezig_ = false;
     QSize startMaat_; // until the frame is known
+    double kaartSchaal_ = 1; // of automatic cards, from the last layout
 
     Menus menus_;
 };

@@ -108,6 +108,7 @@ void frmMain::MaakMenus()
     m.mnuOmgekeerdSorteren = Vinkje(opties, QStringLiteral("&Omgekeerd sorteren"));
     m.mnuBreedUitspreiden = Vinkje(opties, QStringLiteral("&Kaarten breed uitspreiden"));
     m.mnuOptiesGroot = Vinkje(opties, QStringLiteral("G&rote kaarten"));
+    m.mnuAutomatischeKaarten = Vinkje(opties, QStringLiteral("Kaarten groeien &mee met het venster"));
     m.mnuKaarten = opties->addAction(QStringLiteral("Kaart&achterkant..."));
     opties->addSeparator();
     m.mnuGeluid = Vinkje(opties, QStringLiteral("&Geluid aan"));
@@ -136,6 +137,7 @@ void frmMain::MaakMenus()
     m.mnuKaartenOmgekeerd = Vinkje(m.mnuKaartenMenu, QStringLiteral("&Omgekeerd sorteren"));
     m.mnuKaartenBreed = Vinkje(m.mnuKaartenMenu, QStringLiteral("&Breed uitspreiden"));
     m.mnuKaartenGroot = Vinkje(m.mnuKaartenMenu, QStringLiteral("&Grote kaarten"));
+    m.mnuKaartenMenu->addAction(m.mnuAutomatischeKaarten);
     verbind(m.mnuKaartenMenu->addAction(QStringLiteral("Kaart&achterkant...")), [this] { MenuAchterkant(); });
     m.mnuKaartenMenu->addSeparator();
     m.mnuKaartenMenu->addAction(m.mnuLaatsteSlag);
@@ -181,6 +183,11 @@ void frmMain::MaakMenus()
         verbind(actie, breed);
     for (QAction* actie : {m.mnuOptiesGroot, m.mnuKaartenGroot})
         verbind(actie, groot);
+    verbind(m.mnuAutomatischeKaarten, [this] {
+        spel_.opties.AutomatischeKaarten = !spel_.opties.AutomatischeKaarten;
+        ZetVinkjes();
+        KaartgrootteInstellen();
+    });
     verbind(m.mnuKaarten, [this] { MenuAchterkant(); });
     verbind(m.mnuGeluid, [this] { SchakelOptie(spel_.opties.Geluid, {menus_.mnuGeluid}); });
     verbind(m.mnuGeluiden, [this] { MenuGeluiden(); });
@@ -249,8 +256,11 @@ void frmMain::ZetVinkjes()
         a->setChecked(o.Aflopend);
     for (QAction* a : {m.mnuBreedUitspreiden, m.mnuKaartenBreed})
         a->setChecked(o.BreedUitspreiden);
-    for (QAction* a : {m.mnuOptiesGroot, m.mnuKaartenGroot})
+    for (QAction* a : {m.mnuOptiesGroot, m.mnuKaartenGroot}) {
         a->setChecked(o.GroteKaarten);
+        a->setEnabled(!o.AutomatischeKaarten);
+    }
+    m.mnuAutomatischeKaarten->setChecked(o.AutomatischeKaarten);
     m.mnuTotaal->setChecked(o.Optellen);
     m.mnuSpelhulp->setChecked(o.Spelhulp);
     m.mnuCommentaar->setChecked(o.Commentaar);

@@ -30,6 +30,7 @@ struct Menus {
     QAction* mnuOmgekeerdSorteren = nullptr;
     QAction* mnuBreedUitspreiden = nullptr;
     QAction* mnuOptiesGroot = nullptr;
+    QAction* mnuAutomatischeKaarten = nullptr; // also in the cards' context menu
     QAction* mnuKaarten = nullptr;
     QAction* mnuGeluid = nullptr;
     QAction* mnuGeluiden = nullptr;

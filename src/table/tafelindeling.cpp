@@ -16,7 +16,7 @@ double RondTwips(double x)
 } // namespace
 
 Indeling BerekenIndeling(int clientBreedte, int clientHoogte, int statusHoogte, int kaartB, int kaartH,
-                         Rechthoek bubbel)
+                         Rechthoek bubbel, double schaal)
 {
     Indeling in;
     in.W = std::max(clientBreedte, MinimaleBreedte);
@@ -41,13 +41,37 @@ Indeling BerekenIndeling(int clientBreedte, int clientHoogte, int statusHoogte, 
     const double fh = in.fraSpelen.hoogte;
     const double cw = kaartB;
     const double ch = kaartH;
-    in.opTafel[0] = {(fw - cw) / 2, fh / 2 - 290, cw, ch};
-    in.opTafel[1] = {fw / 2 - cw - 60, (fh - ch) / 2, cw, ch};
-    in.opTafel[2] = {(fw - cw) / 2, fh / 2 - ch + 290, cw, ch};
-    in.opTafel[3] = {fw / 2 + 60, (fh - ch) / 2, cw, ch};
+    const double kruis = GeschaaldeAfstand(290, schaal);
+    const double zij = GeschaaldeAfstand(60, schaal);
+    in.opTafel[0] = {(fw - cw) / 2, fh / 2 - kruis, cw, ch};
+    in.opTafel[1] = {fw / 2 - cw - zij, (fh - ch) / 2, cw, ch};
+    in.opTafel[2] = {(fw - cw) / 2, fh / 2 - ch + kruis, cw, ch};
+    in.opTafel[3] = {fw / 2 + zij, (fh - ch) / 2, cw, ch};
     in.fraVoorspellen = {(fw - BiedPaneelBreedte) / 2, (fh - BiedPaneelHoogte) / 2, BiedPaneelBreedte,
                          BiedPaneelHoogte};
     return in;
+}
+
+double AutomatischeSchaal(double speelBreedte, double speelHoogte)
+{
+    // The playing area of the 648 x 460 start window (its inside, less the
+    // menu and status bars), beside the scoreblock: there the cards are normal.
+    constexpr double KleinsteBreedte = 648 * 15 - ScoreBreedte - 120;
+    constexpr double KleinsteHoogte = 430 * 15;
+    return std::max(1.0, std::min(speelBreedte / KleinsteBreedte, speelHoogte / KleinsteHoogte));
+}
+
+KaartTwips GeschaaldeKaart(double schaal)
+{
+    const int pixels = NormaleKaartBreedte / 15;
+    const int breedte = std::max(pixels, static_cast<int>(std::floor(pixels * schaal)));
+    const int hoogte = static_cast<int>(std::lround(breedte * double(NormaleKaartHoogte) / NormaleKaartBreedte));
+    return {breedte * 15, hoogte * 15};
+}
+
+int GeschaaldeAfstand(int twips, double schaal)
+{
+    return static_cast<int>(std::lround(twips * schaal));
 }
 
 Rechthoek HandKaart(int p, int k, int n, int s, int kaartB, int kaartH, double fw, double fh)
@@ -98,10 +122,10 @@ Rechthoek NaamLabel(int p, const Rechthoek& c1)
     }
 }
 
-Rechthoek Rondje(int p, int i, int V, const Rechthoek& c1, double fw, double fh)
+Rechthoek Rondje(int p, int i, int V, const Rechthoek& c1, double fw, double fh, double schaal)
 {
-    const double w = RondjeGrootte;
-    const double h = RondjeGrootte;
+    const double w = GeschaaldeAfstand(RondjeGrootte, schaal);
+    const double h = w;
     const double a = RondTwips(V != 0 ? V * w : w);
     switch (p) {
     case 1:

@@ -58,9 +58,23 @@ struct Indeling {
     Rechthoek fraVoorspellen;
 };
 
-// `bubbel` holds the speech bubble's own width and height.
+// `bubbel` holds the speech bubble's own width and height. `schaal` is how
+// far automatic cards grew: the cross of the table cards opens with them.
 Indeling BerekenIndeling(int clientBreedte, int clientHoogte, int statusHoogte, int kaartBreedte,
-                         int kaartHoogte, Rechthoek bubbel = {});
+                         int kaartHoogte, Rechthoek bubbel = {}, double schaal = 1);
+
+// Automatic card size: how far the normal card may grow in this playing
+// area, as the normal card fills the playing area of the start window;
+// never below 1.
+double AutomatischeSchaal(double speelBreedte, double speelHoogte);
+// The card for a scale in twips: whole pixels, the normal card's aspect.
+struct KaartTwips {
+    int breedte = NormaleKaartBreedte;
+    int hoogte = NormaleKaartHoogte;
+};
+KaartTwips GeschaaldeKaart(double schaal);
+// A distance of the normal layout grown by the scale.
+int GeschaaldeAfstand(int twips, double schaal);
 
 // Card k (1..10) of player p in a fan of n cards with step `stap`, in the
 // playing area fw × fh.
@@ -70,7 +84,7 @@ Rechthoek NaamLabel(int p, const Rechthoek& eerste);
 // Whether player p's name is right-aligned.
 bool NaamRechts(int p);
 // Marker i of player p with bid V, beside card 1 of the fan.
-Rechthoek Rondje(int p, int i, int V, const Rechthoek& eerste, double fw, double fh);
+Rechthoek Rondje(int p, int i, int V, const Rechthoek& eerste, double fw, double fh, double schaal = 1);
 
 struct RondjeBeeld {
     int plaatje = 0; // 400..404, 0 = nothing

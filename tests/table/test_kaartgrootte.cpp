@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Cards that grow with the window: the normal card in the smallest window,
+// larger cards in larger ones, the deck's aspect kept, every covered card's
+// corner in sight, and everything still inside the playing area.
+#include "core/spel.h"
+#include "table/beeld.h"
+#include "table/frmmain.h"
+#include "table/tafelindeling.h"
+#include "opstelling.h"
+
+#include <QtTest>
+
+using namespace wippel;
+using wippel::test::Opstelling;
+
+class TestKaartgrootte : public QObject {
+    Q_OBJECT
+
+private slots:
+    void groeitMetHetVenster_data();
+    void groeitMetHetVenster();
+};
+
+void TestKaartgrootte::groeitMetHetVenster_data()
+{
+    QTest::addColumn<QSize>("venster");
+    QTest::addColumn<int>("minsteBreedte");
+    QTest::newRow("smallest") << QSize(648, 460) << 71;
+    QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 142;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 160;
+}
+
+void TestKaartgrootte::groeitMetHetVenster()
+{
+    QFETCH(QSize, venster);
+    QFETCH(int, minsteBreedte);
+    Opstelling o("AutomatischeKaarten = 1\r\n");
+    frmMain& v = o.venster();
+    QVERIFY(v.MenuItems().mnuAutomatischeKaarten->isChecked());
+    QVERIFY(!v.MenuItems().mnuOptiesGroot->isEnabled());
+    v.resize(venster);
+    v.FormResize();
+    Spel& s = o.spel();
+    // Round four: a fan of four cards.
+    while (s.RondeNr < 4) {
+        if (s.toestand == Toestand::Voorspel)
+            s.VoorspeldMens(s.BerekenAdvies());
+        else if (s.toestand == Toestand::KiesKaart)
+            s.KaartGekozenMens(s.BerekenAdvies());
+        else
+            QTest::qWait(20);
+    }
+
+    const QSize kaart = v.HandBeeld(1, 1)->size();
+    QVERIFY2(kaart.width() >= minsteBreedte, qPrintable(QString::number(kaart.width())));
+    if (venster.width() == 648)
+        QCOMPARE(kaart, QSize(71, 96));
+    QCOMPARE(kaart.height(), qRound(kaart.width() * 96.0 / 71));
+    QCOMPARE(v.TafelBeeld(1)->size(), kaart);
+
+    // The step of the normal fan is 15 of 71 pixels: it keeps that share.
+    const int stap = v.HandBeeld(1, 2)->x() - v.HandBeeld(1, 1)->x();
+    QVERIFY2(stap * 71 >= 15 * kaart.width() - 71, qPrintable(QStringLiteral("step %1").arg(stap)));
+
+    const QRect speelveld = v.Speelveld()->rect();
+    for (int p = 1; p <= 4; ++p)
+        for (int k = 1; k <= 4; ++k)
+            QVERIFY(speelveld.contains(v.HandBeeld(p, k)->geometry()));
+    if (venster.width() == 1920)
+        QVERIFY(v.grab().save(QCoreApplication::applicationDirPath() + "/tafel-automatisch-1920.png"));
+}
+
+QTEST_MAIN(TestKaartgrootte)
+#include "test_kaartgrootte.moc"
