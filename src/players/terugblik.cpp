@@ -21,20 +21,7 @@ int Terugblik::MaxSlagen() const
 void LegKaartStil(SpelStaat& s, int slot)
 {
     const int p = s.AanDeBeurt;
-    Speler& speler = s.Spelers[p];
-    const Kaart kaart = speler.Kaart[slot];
-    s.OpTafel[p] = kaart;
-    speler.Kaart[slot] = GeenKaart;
-    s.Plaats(kaart) = OpTafelNu;
-    --speler.KaartenInHand;
-
-    NoteerGeenKleur(s, p, kaart);
-    if (p == s.Opkomer) {
-        ++s.KeerOpgekomen[kaart.Kleur];
-        s.SlagWinnaar = static_cast<int16_t>(p);
-    } else if (HoogsteKaart(s.OpTafel[s.SlagWinnaar], kaart, s.Troef) == 2) {
-        s.SlagWinnaar = static_cast<int16_t>(p);
-    }
+    LegOpTafel(s, p, slot, s.Spelers[p].Kaart[slot]);
 
     s.AanDeBeurt = static_cast<int16_t>(Volgende(p));
     if (s.AanDeBeurt != s.Opkomer)
