@@ -9,6 +9,7 @@ void OpnameWeergave::Wis()
     geluiden.clear();
     opmerkingen.clear();
     hulp.clear();
+    terugblikAanbod.clear();
     fataleFouten.clear();
     pauzes.clear();
     vragen.clear();

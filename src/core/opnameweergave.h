@@ -25,6 +25,7 @@ public:
     std::vector<std::string> geluiden;
     std::vector<std::string> opmerkingen; // Zeg
     std::vector<std::string> hulp;        // ZegHulp
+    std::vector<int> terugblikAanbod;     // BiedTerugblikAan, not in the log
     std::vector<std::string> fataleFouten;
     std::vector<float> pauzes;
     int piepjes = 0;
@@ -76,6 +77,11 @@ public:
     void WegPraatwolkje(bool) override {}
     bool WachtOpDoorgaan() const override { return wachtOpDoorgaan; }
     void SpeelGeluid(const std::string& gebeurtenis) override;
+    void BiedTerugblikAan(int ronde) override
+    {
+        if (opnemen)
+            terugblikAanbod.push_back(ronde);
+    }
     std::optional<std::string> VraagTekst(const std::string& vraag, const std::string& titel,
                                           const std::string& standaard) override;
     bool VraagJaNee(const std::string& vraag, const std::string& titel) override;

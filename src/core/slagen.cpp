@@ -73,6 +73,8 @@ void Spel::KaartLeggen(int k)
             view_->ToonVoorspelling(false);
             view_->ToonScore();
             ZegHulp("score");
+            if (RondeNr < AantalRondes && Spelers[1].Slagen != Spelers[1].Voorspelling)
+                view_->BiedTerugblikAan(RondeNr);
             if (RondeNr == AantalRondes) {
                 SpelAfgelopen();
                 return;

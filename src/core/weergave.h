@@ -67,6 +67,9 @@ public:
     virtual void WegPraatwolkje(bool ookPijltje) = 0;
     virtual bool WachtOpDoorgaan() const = 0;
     virtual void SpeelGeluid(const std::string& gebeurtenis) = 0;
+    // The human missed his bid in this round, which is not the last: the
+    // hostess may offer to find out whether it could have been made.
+    virtual void BiedTerugblikAan(int /*ronde*/) {}
 
     // Boxes. An empty answer or cancel gives nothing.
     virtual std::optional<std::string> VraagTekst(const std::string& vraag, const std::string& titel,

@@ -76,11 +76,18 @@ CtlPraatwolkje::CtlPraatwolkje(QWidget* parent) : QWidget(parent)
     m_stopHulp->hide();
     setTabOrder(m_doorgaan, m_stopHulp);
 
+    m_aanbod = new QPushButton(QStringLiteral("&Zoek het uit"), this);
+    m_aanbod->setObjectName(QStringLiteral("cmdAanbod"));
+    m_aanbod->setFont(KnopLetter());
+    m_aanbod->resize(Px(KnopBreedte), Px(KnopHoogte));
+    m_aanbod->hide();
+
     m_knipper = new QTimer(this);
     m_knipper->setInterval(KnipperTijd);
     connect(m_knipper, &QTimer::timeout, this, &CtlPraatwolkje::Knipper);
     connect(m_doorgaan, &QPushButton::clicked, this, &CtlPraatwolkje::Doorgaan);
     connect(m_stopHulp, &QPushButton::clicked, this, &CtlPraatwolkje::StopHulp);
+    connect(m_aanbod, &QPushButton::clicked, this, &CtlPraatwolkje::Aanbod);
 
     resize(Px(2400), Px(MinGrootte));
     Herschik(true);
@@ -119,6 +126,12 @@ void CtlPraatwolkje::SetToonDoorgaan(bool toon)
     Herschik(true);
 }
 
+void CtlPraatwolkje::SetToonAanbod(bool toon)
+{
+    m_toonAanbod = toon;
+    Herschik(true);
+}
+
 bool CtlPraatwolkje::Knippert() const
 {
     return m_knipper->isActive();
@@ -132,6 +145,8 @@ void CtlPraatwolkje::Herschik(bool naarTekst)
     if (m_isHulp)
         onder += knop + marge;
     if (m_toonDoorgaan)
+        onder += knop + marge;
+    if (m_toonAanbod)
         onder += knop + marge;
 
     const int tekstBreedte = std::max(0, width() - 2 * marge);
@@ -153,8 +168,11 @@ void CtlPraatwolkje::Herschik(bool naarTekst)
     const int midden = (width() - m_stopHulp->width()) / 2;
     m_stopHulp->move(midden, hoogte - knop - marge);
     m_doorgaan->move((width() - m_doorgaan->width()) / 2, m_stopHulp->y() - knop - marge);
+    // The offer stands lowest; it never comes with help.
+    m_aanbod->move((width() - m_aanbod->width()) / 2, hoogte - knop - marge);
     m_stopHulp->setVisible(m_isHulp);
     m_doorgaan->setVisible(m_toonDoorgaan);
+    m_aanbod->setVisible(m_toonAanbod);
     if (hoogte != height())
         resize(width(), hoogte);
     update();

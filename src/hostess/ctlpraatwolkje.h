@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ctlPraatwolkje: the speech bubble. It owns the rounded white body, the
-// centred word-wrapped text, the blinking "&Doorgaan" button and the "Stop
-// uitleggen" button, and lays them out so that the bubble's height follows
+// centred word-wrapped text, the blinking "&Doorgaan" button, the "Stop
+// uitleggen" button and the offer's "&Zoek het uit", and lays them out so that the bubble's height follows
 // its text. PraatwolkjePunt is the bubble's tail above the hostess's face.
 // Sizes are in twips, shown at 15 twips a pixel.
 #pragma once
@@ -35,6 +35,10 @@ public:
     bool ToonDoorgaan() const { return m_toonDoorgaan; }
     void SetToonDoorgaan(bool toon);
 
+    // "&Zoek het uit" under a remark that offers something.
+    bool ToonAanbod() const { return m_toonAanbod; }
+    void SetToonAanbod(bool toon);
+
     // Lays out text and buttons; with naarTekst the height follows the text,
     // otherwise the text gets what the height leaves.
     void Herschik(bool naarTekst);
@@ -45,6 +49,7 @@ public:
     QLabel* lblTekst() const { return m_tekst; }
     QPushButton* cmdDoorgaan() const { return m_doorgaan; }
     QPushButton* cmdStopHulp() const { return m_stopHulp; }
+    QPushButton* cmdAanbod() const { return m_aanbod; }
     bool Knippert() const;
 
 signals:
@@ -54,6 +59,7 @@ signals:
     void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y);
     void Doorgaan();
     void StopHulp();
+    void Aanbod();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -68,9 +74,11 @@ private:
     QLabel* m_tekst = nullptr;
     QPushButton* m_doorgaan = nullptr;
     QPushButton* m_stopHulp = nullptr;
+    QPushButton* m_aanbod = nullptr;
     QTimer* m_knipper = nullptr;
     bool m_isHulp = false;
     bool m_toonDoorgaan = false;
+    bool m_toonAanbod = false;
     bool m_opgelicht = false;
     bool m_ingedrukt = false;
 };

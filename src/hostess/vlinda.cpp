@@ -103,6 +103,14 @@ void clsVlinda::Zeg(const std::string& gebeurtenis)
     }
 }
 
+void clsVlinda::BiedTerugblikAan(int ronde)
+{
+    if (!scherm_ || spel_.opties.Spelhulp || !spel_.opties.Commentaar)
+        return;
+    const std::string tekst = TerugblikAanbod;
+    scherm_->ToonAanbod(tekst, PraatwolkjeBreedte(tekst, true), Spreektijd(tekst) + AanbodExtraTijd, ronde);
+}
+
 void clsVlinda::VulTeksten(const std::string& g)
 {
     const auto& s = spel_;

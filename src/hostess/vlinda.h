@@ -41,6 +41,12 @@ public:
     // Ends every wait that is open.
     virtual void EindigWachten() = 0;
     virtual void SpeelGeluid(const std::string& gebeurtenis) = 0;
+    // A remark with an offer to replay this round; a screen without the
+    // offer's button shows the remark alone.
+    virtual void ToonAanbod(const std::string& tekst, int breedte, int spreektijd, int /*ronde*/)
+    {
+        ToonPraatwolkje(tekst, breedte, false, false, spreektijd);
+    }
 };
 
 // One step of her face between remarks: the picture and how long it stays.
@@ -74,6 +80,11 @@ public:
 
     void Zeg(const std::string& gebeurtenis);
     void AfgelopenCommentaar();
+    // After a missed bid she offers to find out whether it could have been
+    // made; only when she makes remarks, and without a random draw.
+    static constexpr const char* TerugblikAanbod = "Dat ging niet goed. Zal ik uitzoeken of je het had kunnen halen?";
+    static constexpr int AanbodExtraTijd = 5000; // ms: time to answer
+    void BiedTerugblikAan(int ronde);
     // Key and sound of the end-of-game verdict (sound empty: none).
     struct Afloop {
         std::string gebeurtenis;

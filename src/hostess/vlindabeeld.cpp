@@ -127,6 +127,11 @@ VlindaHoek::VlindaHoek(clsVlinda& vlinda, CtlPraatwolkje& wolkje, PraatwolkjePun
     connect(&punt, &PraatwolkjePunt::Click, this, &VlindaHoek::KlikOpWolkje);
     connect(&wolkje, &CtlPraatwolkje::Doorgaan, this, [this] { m_vlinda.Doorgaan(); });
     connect(&wolkje, &CtlPraatwolkje::StopHulp, this, &VlindaHoek::StopHulpGekozen);
+    connect(&wolkje, &CtlPraatwolkje::Aanbod, this, [this] {
+        const int ronde = m_aanbodRonde;
+        WegPraatwolkje();
+        emit TerugblikGekozen(ronde);
+    });
 
     m_vlinda.ZetScherm(this);
 }
@@ -145,6 +150,7 @@ void VlindaHoek::ToonPraatwolkje(const std::string& tekst, int breedte, bool isH
     const int venster = m_wolkje.parentWidget() ? m_wolkje.parentWidget()->width() : 0;
     const int links = TwipsNaarPixels(PixelsNaarTwips(venster) - RandBijTonen - breedte);
     m_wolkje.SetCaption(QString::fromStdString(tekst));
+    m_wolkje.SetToonAanbod(false);
     m_wolkje.SetIsHulp(isHulp);
     m_wolkje.SetToonDoorgaan(toonDoorgaan);
     m_wolkje.move(links, m_punt.y() - m_wolkje.height() + TwipsNaarPixels(Overlap));
@@ -160,6 +166,16 @@ void VlindaHoek::ToonPraatwolkje(const std::string& tekst, int breedte, bool isH
         m_beeld.TimVrouw().start(spreektijd);
     else if (toonDoorgaan)
         m_wolkje.NeemFocus();
+}
+
+void VlindaHoek::ToonAanbod(const std::string& tekst, int breedte, int spreektijd, int ronde)
+{
+    ToonPraatwolkje(tekst, breedte, false, false, spreektijd);
+    m_aanbodRonde = ronde;
+    // Grown downwards; the bottom stays on her face.
+    const int onder = m_wolkje.geometry().bottom();
+    m_wolkje.SetToonAanbod(true);
+    m_wolkje.move(m_wolkje.x(), onder - m_wolkje.height() + 1);
 }
 
 void VlindaHoek::WegPraatwolkje()

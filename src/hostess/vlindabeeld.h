@@ -107,6 +107,7 @@ public:
     void WachtOpDoorgaan() override;
     void EindigWachten() override;
     void SpeelGeluid(const std::string& gebeurtenis) override;
+    void ToonAanbod(const std::string& tekst, int breedte, int spreektijd, int ronde) override;
 
     // mnuVlinda and its items.
     QMenu& Menu() const { return *m_menu; }
@@ -128,6 +129,8 @@ signals:
     void BegeleidendeHulpGekozen();
     void StopHulpGekozen();
     void CommentaarGekozen();
+    // "&Zoek het uit" under her offer after a missed bid in this round.
+    void TerugblikGekozen(int ronde);
 
 private:
     void LinksOpGezicht();
@@ -145,6 +148,7 @@ private:
     QAction* m_herhaal = nullptr;
     QAction* m_watIsDit = nullptr;
     std::vector<QEventLoop*> m_wachten;
+    int m_aanbodRonde = 0;
 };
 
 } // namespace wippel

@@ -462,6 +462,7 @@ void frmMain::MaakVlinda(Willekeur& rnd)
         spel_.opties.Spelhulp = false;
         SpelhulpAanUit();
     });
+    connect(vlindaHoek_, &VlindaHoek::TerugblikGekozen, this, &frmMain::ToonTerugblik);
     connect(vlindaHoek_, &VlindaHoek::CommentaarGekozen, this, [this] {
         SchakelOptie(spel_.opties.Commentaar, {menus_.mnuCommentaar, menus_.mnuVlindaCommentaar});
     });

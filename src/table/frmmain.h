@@ -150,6 +150,7 @@ public:
     void WegPraatwolkje(bool ookPijltje) override;
     bool WachtOpDoorgaan() const override;
     void SpeelGeluid(const std::string& gebeurtenis) override;
+    void BiedTerugblikAan(int ronde) override;
     std::optional<std::string> VraagTekst(const std::string& vraag, const std::string& titel,
                                           const std::string& standaard) override;
     bool VraagJaNee(const std::string& vraag, const std::string& titel) override;
@@ -208,6 +209,8 @@ private:
     void MenuSnelheid();
     void MenuGeluiden();
     void MenuInfo();
+    // "Had ik het kunnen halen?" for a finished round of this game.
+    void ToonTerugblik(int ronde);
     void MenuAfdrukken();
     void MenuHighscoreWissen();
     void MenuVerwijderen();

@@ -230,13 +230,7 @@ void frmMain::MaakMenus()
     // Over a finished round: that round played again with every order of
     // the human's cards.
     auto* kunnenHalen = new QAction(QStringLiteral("Had ik het &kunnen halen?"), this);
-    verbind(kunnenHalen, [this] {
-        const int ronde = picScore_->MenuRonde();
-        if (const SpelStaat* begin = spel_.RondeBegin(ronde)) {
-            frmTerugblik venster(*begin, ronde, this);
-            venster.exec();
-        }
-    });
+    verbind(kunnenHalen, [this] { ToonTerugblik(picScore_->MenuRonde()); });
     picScore_->ZetMenuActies({m.mnuTotaal, m.mnuSpelHighscoreAfdrukken, m.mnuScoreHighscoreWissen,
                               m.mnuOptiesComputersInHighscore, watIsScoreblok, watIsHighscore, m.mnuScoreHighscorePdf,
                               kunnenHalen});
@@ -245,6 +239,14 @@ void frmMain::MaakMenus()
         if (menu)
             menu->popup(plek);
     });
+}
+
+void frmMain::ToonTerugblik(int ronde)
+{
+    if (const SpelStaat* begin = spel_.RondeBegin(ronde)) {
+        frmTerugblik venster(*begin, ronde, this);
+        venster.exec();
+    }
 }
 
 void frmMain::ZetVinkjes()

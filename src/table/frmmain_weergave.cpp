@@ -250,6 +250,12 @@ void frmMain::Zeg(const std::string& gebeurtenis)
         vlinda_->Zeg(gebeurtenis);
 }
 
+void frmMain::BiedTerugblikAan(int ronde)
+{
+    if (vlinda_)
+        vlinda_->BiedTerugblikAan(ronde);
+}
+
 void frmMain::ZegHulp(const std::string& gebeurtenis)
 {
     if (vlinda_)

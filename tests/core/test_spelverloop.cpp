@@ -156,6 +156,13 @@ void TestSpelverloop::heelSpel()
         }
         QCOMPARE(som, int(sp.Totaal));
     }
+
+    // The offer to replay a round follows every missed bid but the last round's.
+    std::vector<int> gemist;
+    for (int r = 1; r < 19; ++r)
+        if (t.spel.Spelers[1].Gehaald[r] != t.spel.Spelers[1].Bod[r])
+            gemist.push_back(r);
+    QCOMPARE(t.view.terugblikAanbod, gemist);
 }
 
 void TestSpelverloop::zelfdeZaadZelfdeSpel()

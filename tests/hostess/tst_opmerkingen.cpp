@@ -157,6 +157,43 @@ private slots:
         }
     }
 
+    // After a missed bid: one fixed offer, only when remarks are on and she
+    // is not explaining; it draws nothing, so the game's stream stays.
+    void terugblikAanbod_data()
+    {
+        QTest::addColumn<bool>("commentaar");
+        QTest::addColumn<bool>("spelhulp");
+        QTest::addColumn<bool>("getoond");
+        QTest::newRow("commentaar aan") << true << false << true;
+        QTest::newRow("commentaar uit") << false << false << false;
+        QTest::newRow("tijdens de hulp") << true << true << false;
+    }
+
+    void terugblikAanbod()
+    {
+        QFETCH(bool, commentaar);
+        QFETCH(bool, spelhulp);
+        QFETCH(bool, getoond);
+        s.opties.Commentaar = commentaar;
+        s.opties.Spelhulp = spelhulp;
+        v->CommentaarTekst = "Pech.";
+        Willekeur zelfde(Willekeur::VasteReeks(7));
+
+        v->BiedTerugblikAan(4);
+
+        QCOMPARE(scherm.getoond.size(), getoond ? size_t{1} : size_t{0});
+        if (getoond) {
+            const NepScherm::Wolkje& w = scherm.getoond.back();
+            QCOMPARE(Q(w.tekst), QStringLiteral("Dat ging niet goed. Zal ik uitzoeken of je het had kunnen halen?"));
+            QVERIFY(!w.isHulp);
+            QVERIFY(w.breedte >= clsVlinda::MinHulpBreedte); // room for the button
+            QCOMPARE(w.spreektijd, clsVlinda::Spreektijd(w.tekst) + clsVlinda::AanbodExtraTijd);
+        }
+        // "Herhaal commentaar" keeps the last real remark.
+        QCOMPARE(Q(v->CommentaarTekst), QStringLiteral("Pech."));
+        QCOMPARE(rnd->Rnd(), zelfde.Rnd());
+    }
+
     void oordeel_data()
     {
         QTest::addColumn<int>("totaal");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hostess's corner in a window: where the bubble shows and how long,
 // clicks on her face, the bubble and its point, her menu, the face between
-// remarks, the blinking arrow, and the wait for "Doorgaan" ending by its
+// remarks, the blinking arrow, the offer to replay a round, and the wait for "Doorgaan" ending by its
 // button, by switching help off and by a new game, also with a wait inside
 // a wait. Pictures of the corner are saved to look at.
 #include "controls/twips.h"
@@ -10,6 +10,7 @@
 #include "hostess/vlindabeeld.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -105,6 +106,34 @@ private slots:
         QCOMPARE(h->beeld->Plaatje(), 304);
         QVERIFY(h->beeld->TimVrouw().isActive());
         QCOMPARE(h->beeld->TimVrouw().interval(), 2400 + 80 * 5);
+    }
+
+    // The offer keeps the bubble on her face with its button under the text;
+    // the button names the round, a later remark drops the button.
+    void terugblikAanbod()
+    {
+        h->spel.opties.Commentaar = true;
+        QSignalSpy gekozen(h->hoek.get(), &VlindaHoek::TerugblikGekozen);
+        h->vlinda.BiedTerugblikAan(6);
+        CtlPraatwolkje& w = *h->wolkje;
+        QVERIFY(w.isVisible());
+        QVERIFY(w.cmdAanbod()->isVisible());
+        QVERIFY(!w.cmdDoorgaan()->isVisible() && !w.cmdStopHulp()->isVisible());
+        QCOMPARE(w.geometry().bottom() + 1, h->punt->y() + TwipsNaarPixels(30));
+        QVERIFY(w.lblTekst()->geometry().bottom() < w.cmdAanbod()->y());
+        QVERIFY(w.rect().contains(w.cmdAanbod()->geometry()));
+        QVERIFY(h->beeld->TimVrouw().isActive());
+        QVERIFY(!w.cmdAanbod()->hasFocus()); // the player may be bidding
+
+        QTest::mouseClick(w.cmdAanbod(), Qt::LeftButton);
+        QCOMPARE(gekozen.size(), 1);
+        QCOMPARE(gekozen.at(0).at(0).toInt(), 6);
+        QVERIFY(w.isHidden());
+
+        h->vlinda.BiedTerugblikAan(7);
+        h->vlinda.CommentaarTekst = "Pech.";
+        h->vlinda.ToonPraatwolkje(false);
+        QVERIFY(!w.cmdAanbod()->isVisible());
     }
 
     void hulpZonderDoorgaan()
@@ -337,20 +366,24 @@ private slots:
     }
 
     // Pictures to look at, beside the test program: the corner with a
-    // remark, and with an instruction and both buttons.
+    // remark, with an instruction and both buttons, and with the offer.
     void plaatjes_data()
     {
-        QTest::addColumn<bool>("hulp");
+        QTest::addColumn<int>("soort"); // 0 remark, 1 instruction, 2 offer
         QTest::addColumn<QString>("bestand");
-        QTest::newRow("opmerking") << false << "hostess_hoek_opmerking.png";
-        QTest::newRow("instructie") << true << "hostess_hoek_instructie.png";
+        QTest::newRow("opmerking") << 0 << "hostess_hoek_opmerking.png";
+        QTest::newRow("instructie") << 1 << "hostess_hoek_instructie.png";
+        QTest::newRow("aanbod") << 2 << "hostess_hoek_aanbod.png";
     }
 
     void plaatjes()
     {
-        QFETCH(bool, hulp);
+        QFETCH(int, soort);
         QFETCH(QString, bestand);
-        if (hulp) {
+        if (soort == 2) {
+            h->spel.opties.Commentaar = true;
+            h->vlinda.BiedTerugblikAan(3);
+        } else if (soort == 1) {
             h->vlinda.HulpTekst = "Je hebt 1 slag voorspeld. Dat kun je zien aan het rondje boven je kaarten. Zo "
                                   "kun je ook zien wat de andere spelers voorspellen. Klik op 'Doorgaan'.";
             h->vlinda.HulpToonDoorgaanknop = true;
