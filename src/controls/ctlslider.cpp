@@ -5,7 +5,10 @@
 #include "core/spelstaat.h"
 #include "kaderlijn.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStyle>
 #include <QPainter>
 
 #include <algorithm>
@@ -25,7 +28,8 @@ namespace {
 CtlSlider::CtlSlider(QWidget* parent)
     : QWidget(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // Tab only: a click keeps working as it always did.
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -169,6 +173,12 @@ void CtlSlider::paintEvent(QPaintEvent*)
     KaderLijn(p, hw - 2, 1, hw - 2, h - 2, pal.color(QPalette::Dark));
     KaderLijn(p, 0, h - 1, hw, h - 1, pal.color(QPalette::Shadow));
     KaderLijn(p, hw - 1, 0, hw - 1, h - 1, pal.color(QPalette::Shadow));
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = QRect(2, 2, hw - 5, h - 5);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
 }
 
 void CtlSlider::mousePressEvent(QMouseEvent* event)
@@ -211,6 +221,56 @@ void CtlSlider::mouseReleaseEvent(QMouseEvent* event)
     m_versleept = false;
     PlaatsHandvat();
     emit Change();
+}
+
+float CtlSlider::Stap(int richting) const
+{
+    if (!m_continuous) {
+        // The next whole number in that direction.
+        const float heel = richting > 0 ? std::floor(m_value) + 1 : std::ceil(m_value) - 1;
+        return std::clamp(heel, std::ceil(m_min), std::floor(m_max));
+    }
+    return std::clamp(m_value + richting * (m_max - m_min) / 10, m_min, m_max);
+}
+
+void CtlSlider::keyPressEvent(QKeyEvent* event)
+{
+    float nieuw = m_value;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        nieuw = Stap(-1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        nieuw = Stap(1);
+        break;
+    case Qt::Key_Home:
+        nieuw = m_continuous ? m_min : std::ceil(m_min);
+        break;
+    case Qt::Key_End:
+        nieuw = m_continuous ? m_max : std::floor(m_max);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (m_vastgepakt)
+        return;
+    if (nieuw != m_value)
+        SetValue(nieuw);
+}
+
+void CtlSlider::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CtlSlider::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 } // namespace wippel

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ctlSlider: a small horizontal slider with a sunken groove and a raised
-// handle dragged with the left mouse button. It owns its value, range and
+// handle dragged with the left mouse button or moved by keys when focused. It owns its value, range and
 // discrete mode, reports dragging and finished changes, and refuses settings
 // that break its range with a ControlFout.
 #pragma once
@@ -57,8 +57,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // With the focus (by Tab): arrows step, Home and End go to the ends.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    float Stap(int richting) const;
     void ZetBereik(float min, float max);
     void EisHeelGetalTussen(float min, float max) const;
     void RondAfOpHeelGetal();

@@ -114,6 +114,13 @@ void frmStatistiek::VulVak(QGroupBox* vak, const std::vector<StatistiekRij>& rij
         r.waarde->setGeometry(r.midden - breedte / 2, oud.y(), breedte, oud.height());
         r.waarde->setText(waarde);
         r.eenheid->setText(QString::fromStdString(rij.eenheid));
+        // An empty label would be read out under its box's title.
+        r.eenheid->setVisible(!rij.eenheid.empty());
+        // A screen reader gets caption and figure together, the hours in full.
+        QString naam = r.bijschrift->text() + QLatin1Char(' ') + waarde;
+        if (!rij.eenheid.empty())
+            naam += rij.eenheid == "u" ? QStringLiteral(" uur") : QLatin1Char(' ') + r.eenheid->text();
+        r.waarde->setAccessibleName(naam);
 
         const QString tooltip = metTooltips ? QString::fromStdString(rij.tooltip) : QString();
         r.bijschrift->setToolTip(tooltip);

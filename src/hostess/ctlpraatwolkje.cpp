@@ -75,6 +75,9 @@ CtlPraatwolkje::CtlPraatwolkje(QWidget* parent) : QWidget(parent)
     m_stopHulp->setToolTip(QStringLiteral("Klik hier als je geen hulp meer nodig hebt"));
     m_stopHulp->hide();
     setTabOrder(m_doorgaan, m_stopHulp);
+    // Return presses the focused button, as Space and Alt+D already do.
+    m_doorgaan->setAutoDefault(true);
+    m_stopHulp->setAutoDefault(true);
 
     m_aanbod = new QPushButton(QStringLiteral("&Zoek het uit"), this);
     m_aanbod->setObjectName(QStringLiteral("cmdAanbod"));

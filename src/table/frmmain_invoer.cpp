@@ -83,6 +83,13 @@ bool frmMain::ToetsIngedrukt(QKeyEvent* event)
             Bied(cijfer);
         return spel_.toestand == Toestand::Voorspel;
     }
+    // Ten has no digit of its own: "t" for tien.
+    if ((tekst == QStringLiteral("t") || tekst == QStringLiteral("T")) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && spel_.toestand == Toestand::Voorspel) {
+        if (spel_.KaartenDezeRonde() >= 10)
+            Bied(10);
+        return true;
+    }
     if (tekst == QStringLiteral("/")) {
         if (!spel_.AdviesGetoond)
             ToonAdvies();

@@ -26,8 +26,8 @@ std::string WatIsDit(TafelDeel deel)
         return "De naam van een speler. Klik erop om de naam te veranderen. Een gele naam hoort bij de speler "
                "die deze ronde als eerste voorspelt en uitkomt.";
     case TafelDeel::Voorspellen:
-        return "Hier voorspel je hoeveel slagen je deze ronde haalt: klik op een knop of typ een cijfer. "
-               "Houd de toets / ingedrukt om het advies te zien.";
+        return "Hier voorspel je hoeveel slagen je deze ronde haalt: klik op een knop of typ een cijfer, "
+               "en de letter t voor 10. Houd de toets / ingedrukt om het advies te zien.";
     case TafelDeel::Scoreblok:
         return "Het scoreblok: per ronde de score van elke speler. Gele getallen zijn de voorspellingen van "
                "deze ronde; een doorgestreept getal is een foute voorspelling. De naam van de leider wordt wit "

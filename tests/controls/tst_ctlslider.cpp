@@ -243,6 +243,65 @@ private slots:
         QCOMPARE(m_slider->HandvatLinks(), 150);
     }
 
+    // With the focus the keys move the value; every change is a Change, a
+    // key at the end of the track is none.
+    void toetsen_data()
+    {
+        QTest::addColumn<Instellingen>("begin");
+        QTest::addColumn<QList<int>>("toetsen");
+        QTest::addColumn<float>("waarde");
+        QTest::addColumn<int>("changes");
+
+        const Instellingen drie{0, 6, 3, false};
+        QTest::newRow("rechts") << drie << QList<int>{Qt::Key_Right} << 4.0f << 1;
+        QTest::newRow("links, omlaag") << drie << QList<int>{Qt::Key_Left, Qt::Key_Down} << 1.0f << 2;
+        QTest::newRow("omhoog tot voorbij het eind") << drie << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}
+                                                     << 6.0f << 3;
+        QTest::newRow("Home") << drie << QList<int>{Qt::Key_Home} << 0.0f << 1;
+        QTest::newRow("End") << drie << QList<int>{Qt::Key_End} << 6.0f << 1;
+        QTest::newRow("Home aan het begin") << Instellingen{0, 6, 0, false} << QList<int>{Qt::Key_Home} << 0.0f << 0;
+        // A value between whole numbers goes to the next one that way.
+        QTest::newRow("van 2,5 naar rechts") << Instellingen{0, 6, 2.5f, false} << QList<int>{Qt::Key_Right} << 3.0f << 1;
+        QTest::newRow("van 2,5 naar links") << Instellingen{0, 6, 2.5f, false} << QList<int>{Qt::Key_Left} << 2.0f << 1;
+        QTest::newRow("discreet tussen gebroken grenzen")
+            << Instellingen{0.5f, 3.5f, 0.5f, false} << QList<int>{Qt::Key_Left, Qt::Key_End} << 3.0f << 2;
+        QTest::newRow("continu een tiende") << Instellingen{0, 10, 5, true} << QList<int>{Qt::Key_Right} << 6.0f << 1;
+        QTest::newRow("andere toetsen") << drie << QList<int>{Qt::Key_Space, Qt::Key_A} << 3.0f << 0;
+    }
+
+    void toetsen()
+    {
+        QFETCH(Instellingen, begin);
+        QFETCH(QList<int>, toetsen);
+        QFETCH(float, waarde);
+        QFETCH(int, changes);
+
+        m_slider->LeesInstellingen(begin);
+        QSignalSpy change(m_slider.get(), &CtlSlider::Change);
+        for (int toets : toetsen)
+            QTest::keyClick(m_slider.get(), static_cast<Qt::Key>(toets));
+        QCOMPARE(m_slider->Value(), waarde);
+        QCOMPARE(change.count(), changes);
+        QCOMPARE(m_slider->HandvatLinks(), qRound(300 * (waarde - begin.Min) / (begin.Max - begin.Min)));
+    }
+
+    // Tab reaches the slider; a click does not take the focus from elsewhere.
+    void focusMetTab()
+    {
+        QWidget venster;
+        auto* knop = new QWidget(&venster);
+        knop->setFocusPolicy(Qt::StrongFocus);
+        auto* slider = new CtlSlider(&venster);
+        slider->setGeometry(0, 30, Breedte, Hoogte);
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        knop->setFocus();
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(5, 10));
+        QVERIFY(knop->hasFocus());
+        QTest::keyClick(&venster, Qt::Key_Tab);
+        QVERIFY(slider->hasFocus());
+    }
+
     // The handle is drawn where it stands, and leaves the groove behind it
     // when it moves.
     void tekening()

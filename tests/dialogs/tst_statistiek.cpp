@@ -9,11 +9,13 @@
 #include "storage/ini.h"
 #include "storage/ini_opslag.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace wippel;
@@ -158,6 +160,41 @@ private slots:
         QCOMPARE(tooltip("Rondgemaakt:"), QStringLiteral("Lager is moeilijker, spannender en leuker."));
         QCOMPARE(tooltip("Totaal gespeeld:"), QString());
         QCOMPARE(tooltip("Spellen per dag:"), QString());
+    }
+
+    // A screen reader reads each figure with its caption, and no empty
+    // unit label that would borrow its box's title.
+    void toegankelijkeNamen()
+    {
+        QAccessible::setActive(true);
+        Opstelling o;
+        auto venster = o.Venster();
+        venster->show();
+        const auto naam = [&](const char* bijschrift) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(
+                venster->Waarde(QString::fromUtf8(bijschrift)));
+            return iface ? iface->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(naam("Gemiddelde:"), QStringLiteral("Gemiddelde: 119"));
+        QCOMPARE(naam("Duur van deze sessie:"), QStringLiteral("Duur van deze sessie: 2:05 uur"));
+        QCOMPARE(naam("Waarvan voltooid:"), QStringLiteral("Waarvan voltooid: 10 (83%)"));
+
+        int teksten = 0;
+        std::function<void(QAccessibleInterface*)> loop = [&](QAccessibleInterface* iface) {
+            for (int i = 0; i < iface->childCount(); ++i) {
+                QAccessibleInterface* kind = iface->child(i);
+                if (kind->role() == QAccessible::StaticText && !kind->state().invisible) {
+                    ++teksten;
+                    QVERIFY2(!kind->text(QAccessible::Name).isEmpty(), "een lege tekst");
+                    for (const char* titel : {"Score", "Tijd", "Voorspellen", "Spellen"})
+                        QVERIFY2(kind->text(QAccessible::Name) != QLatin1String(titel),
+                                 qPrintable(kind->text(QAccessible::Name)));
+                }
+                loop(kind);
+            }
+        };
+        loop(QAccessible::queryAccessibleInterface(venster.get()));
+        QCOMPARE(teksten, 2 * 19 + 3); // caption and figure of each row, three units
     }
 
     void cijfersTikkenNietDoor()

@@ -4,10 +4,13 @@
 #pragma once
 
 #include "core/spel.h"
+#include "hostess/vlinda.h"
 #include "table/frmmain.h"
 #include "table/toepassing.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <fstream>
@@ -41,5 +44,38 @@ struct Opstelling {
     Spel& spel() { return app->spel(); }
     frmMain& venster() { return app->venster(); }
 };
+
+// Watches for the window's first help instruction that waits for
+// "Doorgaan" and hands that window to `bijWachten`, once.
+struct DoorgaanKijker {
+    QTimer kijker;
+
+    explicit DoorgaanKijker(std::function<void(frmMain&)> bijWachten)
+    {
+        kijker.setInterval(20);
+        QObject::connect(&kijker, &QTimer::timeout, [this, bijWachten = std::move(bijWachten)] {
+            for (QWidget* venster : QApplication::topLevelWidgets()) {
+                auto* v = qobject_cast<frmMain*>(venster);
+                if (!v || !v->Vlinda() || !v->Vlinda()->WachtOpDoorgaan())
+                    continue;
+                kijker.stop();
+                bijWachten(*v);
+            }
+        });
+        kijker.start();
+    }
+};
+
+// One step of play with the hint: the human bids or plays what the
+// computer would, or the test waits while the others are busy.
+inline void SpeelMetAdvies(Spel& s)
+{
+    if (s.toestand == Toestand::Voorspel)
+        s.VoorspeldMens(s.BerekenAdvies());
+    else if (s.toestand == Toestand::KiesKaart)
+        s.KaartGekozenMens(s.BerekenAdvies());
+    else
+        QTest::qWait(10);
+}
 
 } // namespace wippel::test

@@ -301,22 +301,13 @@ void TestTafel::namenPasNaHetDelen()
     // first deal; the names are looked at then, and the help switched off.
     bool welkom = false;
     bool verborgen = false;
-    QTimer kijker;
-    kijker.setInterval(20);
-    QObject::connect(&kijker, &QTimer::timeout, [&] {
-        for (QWidget* venster : QApplication::topLevelWidgets()) {
-            auto* v = qobject_cast<frmMain*>(venster);
-            if (!v || !v->Vlinda() || !v->Vlinda()->WachtOpDoorgaan())
-                continue;
-            kijker.stop();
-            welkom = true;
-            verborgen = true;
-            for (int p = 1; p <= 4; ++p)
-                verborgen = verborgen && v->NaamLabel(p)->isHidden();
-            v->MenuItems().mnuSpelhulp->trigger();
-        }
+    wippel::test::DoorgaanKijker kijker([&](frmMain& v) {
+        welkom = true;
+        verborgen = true;
+        for (int p = 1; p <= 4; ++p)
+            verborgen = verborgen && v.NaamLabel(p)->isHidden();
+        v.MenuItems().mnuSpelhulp->trigger();
     });
-    kijker.start();
     Opstelling o("Spelhulp = 1\r\n");
     QVERIFY(welkom);
     QVERIFY(verborgen);
