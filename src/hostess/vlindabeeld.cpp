@@ -154,6 +154,8 @@ void VlindaHoek::ToonPraatwolkje(const std::string& tekst, int breedte, bool isH
     m_wolkje.SetIsHulp(isHulp);
     m_wolkje.SetToonDoorgaan(toonDoorgaan);
     m_wolkje.move(links, m_punt.y() - m_wolkje.height() + TwipsNaarPixels(Overlap));
+    if (m_plaats)
+        m_plaats();
     m_wolkje.show();
     m_wolkje.raise();
 

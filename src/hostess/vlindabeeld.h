@@ -28,6 +28,7 @@
 #include <QObject>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -115,6 +116,9 @@ public:
     QAction* ActieCommentaar() const { return m_commentaar; }
     QAction* ActieHerhaal() const { return m_herhaal; }
     QAction* ActieWatIsDit() const { return m_watIsDit; }
+    // Who sets the bubble's height above the table once it holds its text;
+    // without one it stands on the tail where the tail is.
+    void ZetPlaatser(std::function<void()> plaats) { m_plaats = std::move(plaats); }
     // Brings her menu up at this place on the screen.
     void ToonMenu(const QPoint& globaal);
 
@@ -149,6 +153,7 @@ private:
     QAction* m_watIsDit = nullptr;
     std::vector<QEventLoop*> m_wachten;
     int m_aanbodRonde = 0;
+    std::function<void()> m_plaats;
 };
 
 } // namespace wippel

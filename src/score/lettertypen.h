@@ -41,4 +41,14 @@ inline QFont SchreefloosLetter(qreal punten, bool vet = false)
     return detail::TafelFont(SchreefloosFamilie, QFont::SansSerif, punten, vet);
 }
 
+// `letter` grown by `schaal`, in whichever unit it was given.
+inline QFont Vergroot(QFont letter, double schaal)
+{
+    if (letter.pixelSize() > 0)
+        letter.setPixelSize(std::max(1, static_cast<int>(std::lround(letter.pixelSize() * schaal))));
+    else if (letter.pointSizeF() > 0)
+        letter.setPointSizeF(letter.pointSizeF() * schaal);
+    return letter;
+}
+
 } // namespace wippel

@@ -4,6 +4,7 @@
 #include "frmmain.h"
 
 #include "beeld.h"
+#include "voorspelpaneel.h"
 #include "beeldklok.h"
 #include "vensterplaats.h"
 #include "controls/ctlstatusbar.h"
@@ -29,6 +30,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace wippel {
@@ -40,9 +42,11 @@ int NaarPixels(double twips)
     return static_cast<int>(std::lround(twips / TwipsPerPixel));
 }
 
+constexpr double NaamPunten = 8.25;
+
 QFont NaamLetter()
 {
-    return SchreefloosLetter(8.25);
+    return SchreefloosLetter(NaamPunten);
 }
 
 } // namespace
@@ -116,10 +120,10 @@ void frmMain::MaakTafel()
     for (int p = 1; p <= 4; ++p) {
         auto* naam = new SchaduwTekst(fraSpelen_);
         naam->setFont(NaamLetter());
+        naam->resize(Pixels({0, 0, NaamBreedte + TwipsPerPixel, NaamHoogte + TwipsPerPixel}).size());
         naam->ZetUitlijning(NaamRechts(p) ? Qt::AlignRight : Qt::AlignLeft);
         naam->setToolTip(QStringLiteral("Speler %1").arg(p));
         naam->setCursor(Qt::IBeamCursor);
-        naam->resize(Pixels({0, 0, NaamBreedte + TwipsPerPixel, NaamHoogte + TwipsPerPixel}).size());
         // A name has its place beside a hand: none before the first deal.
         naam->hide();
         connect(naam, &SchaduwTekst::ingedrukt, this, [this, p](Qt::MouseButton knop) {
@@ -157,33 +161,20 @@ void frmMain::MaakTafel()
         painter.drawPolygon(QPolygonF{{0.5, 0.5}, {w - 0.5, 0.5}, {w / 2, h - 0.5}});
         return pijl;
     });
-    imgKaartAanwijs_->setToolTip(QStringLiteral("Druk op spatie om deze kaart op te gooien"));
     imgKaartAanwijs_->resize(Pixels({0, 0, AanwijsBreedte, AanwijsHoogte}).size());
+    imgKaartAanwijs_->setToolTip(QStringLiteral("Druk op spatie om deze kaart op te gooien"));
     imgKaartAanwijs_->hide();
     connect(imgKaartAanwijs_, &Beeld::ingedrukt, imgKaartAanwijs_, &QWidget::hide);
 
-    fraVoorspellen_ = new QWidget(fraSpelen_);
-    fraVoorspellen_->setAutoFillBackground(true);
+    fraVoorspellen_ = new VoorspelPaneel(fraSpelen_);
     fraVoorspellen_->setPalette(palet);
-    fraVoorspellen_->resize(Pixels({0, 0, BiedPaneelBreedte, BiedPaneelHoogte}).size());
-    auto* hoeveel = new SchaduwTekst(fraVoorspellen_);
-    hoeveel->ZetTekst(QStringLiteral("Hoeveel slagen?"));
-    hoeveel->ZetUitlijning(Qt::AlignHCenter);
-    hoeveel->setFont(NaamLetter());
-    hoeveel->setGeometry(Pixels({240, 0, 1455 + 15, 255 + 15}));
-    const int rijen[] = {240, 600, 960};
-    for (int k = 0; k <= 10; ++k) {
-        auto* knop = new QPushButton(QString::number(k), fraVoorspellen_);
-        knop->setGeometry(Pixels({480.0 * (k % 4), double(rijen[k / 4]), 495, 375}));
-        knop->setToolTip(QStringLiteral("Het aantal slagen voorspellen"));
-        connect(knop, &QPushButton::clicked, this, [this, k] { Bied(k); });
-        knop->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(knop, &QWidget::customContextMenuRequested, this, [this] { ToonContextMenu(menus_.mnuVoorspellen); });
-        cmdVoorspellen_[k] = knop;
-    }
+    for (int k = 0; k <= 10; ++k)
+        cmdVoorspellen_[k] = fraVoorspellen_->Knop(k);
+    connect(fraVoorspellen_, &VoorspelPaneel::geboden, this, [this](int k) { Bied(k); });
+    connect(fraVoorspellen_, &VoorspelPaneel::menuGevraagd, this, [this] { ToonContextMenu(menus_.mnuVoorspellen); });
     fraVoorspellen_->hide();
     picPijltje_ = new Pijltje(fraVoorspellen_);
-    picPijltje_->setGeometry(Pixels({0, 0, 150, 150}));
+    fraVoorspellen_->ZetPijltje(picPijltje_);
     picPijltje_->hide();
 
     txtNaamWijzig_ = new QLineEdit(fraSpelen_);
@@ -267,9 +258,31 @@ double frmMain::Schaal() const
 
 int frmMain::WaaierStap(int p) const
 {
-    // The step grows with the card, so every covered card keeps its corner in sight.
-    const int stap = (p == 1 && spel_.opties.BreedUitspreiden) ? BreedUitgespreid : KaartAfstand;
-    return GeschaaldeAfstand(stap, Schaal());
+    const int stap = GeschaaldeAfstand((p == 1 && spel_.opties.BreedUitspreiden) ? BreedUitgespreid : KaartAfstand,
+                                       Schaal());
+    // The human's cards that grow keep every covered corner index whole,
+    // the "10" too; the others show only backs.
+    if (p == 1 && spel_.opties.AutomatischeKaarten)
+        return std::max(stap, IndexStap(KaartMaat().width()));
+    return stap;
+}
+
+void frmMain::ZetTekstMaat()
+{
+    // The names, the pointer and the bid panel grow with the cards, so they
+    // stay in proportion to what they stand beside.
+    const double schaal = Schaal();
+    const auto twips = [schaal](int normaal) { return double(GeschaaldeAfstand(normaal, schaal)); };
+    const QSize naam = Pixels({0, 0, twips(NaamBreedte) + TwipsPerPixel, twips(NaamHoogte) + TwipsPerPixel}).size();
+    for (SchaduwTekst* label : lblNaam_) {
+        label->setFont(SchreefloosLetter(NaamPunten * schaal));
+        label->resize(naam);
+    }
+    laatsteSlagBeeld_->setFont(SchreefloosLetter(NaamPunten * schaal));
+    txtNaamWijzig_->setFont(Vergroot(QApplication::font(txtNaamWijzig_), schaal));
+    imgKaartAanwijs_->resize(Pixels({0, 0, twips(AanwijsBreedte), twips(AanwijsHoogte)}).size());
+    fraVoorspellen_->ZetSchaal(schaal);
+    tekstSchaal_ = schaal;
 }
 
 void frmMain::InitControls()
@@ -398,6 +411,8 @@ void frmMain::FormResize()
         kaartSchaal_ = AutomatischeSchaal(ruimte.fraSpelen.breedte, ruimte.fraSpelen.hoogte);
         ZetKaartMaat();
     }
+    if (Schaal() != tekstSchaal_)
+        ZetTekstMaat();
     const QSize maat = KaartMaat();
     indeling_ = BerekenIndeling(breedte, hoogte, statusHoogte, maat.width(), maat.height(), {}, Schaal());
     const Indeling& in = indeling_;
@@ -407,7 +422,6 @@ void frmMain::FormResize()
     fraTroef_->setGeometry(Pixels(in.fraTroef));
     imgVrouw_->setGeometry(Pixels(in.imgVrouw));
     cmdHelp_->setGeometry(Pixels(in.cmdHelp));
-    praatwolkjePunt_->setGeometry(Pixels(in.praatwolkjePunt));
     PlaatsPraatwolkje();
     fraSpelen_->setGeometry(Pixels(in.fraSpelen));
     fraEinde_->setGeometry(Pixels(in.fraSpelen));
@@ -438,9 +452,12 @@ void frmMain::PlaatsPraatwolkje()
 
 void frmMain::ZetPraatwolkjeOpPunt()
 {
-    // Its height follows its text; it stands on its tail, overlapping it by 30.
+    // Its height follows its text; it stands on its tail, and where the
+    // window has room the two stand clear of the trump card.
     const double hoogte = PixelsNaarTwips(praatwolkje_->height());
-    praatwolkje_->move(praatwolkje_->x(), NaarPixels(indeling_.praatwolkjePunt.boven - hoogte + 30));
+    const Rechthoek punt = PuntVoorPraatwolkje(indeling_, hoogte);
+    praatwolkjePunt_->setGeometry(Pixels(punt));
+    praatwolkje_->move(praatwolkje_->x(), NaarPixels(punt.boven - hoogte + PraatwolkjeOverlap));
 }
 
 void frmMain::MaakVlinda(Willekeur& rnd)
@@ -448,6 +465,7 @@ void frmMain::MaakVlinda(Willekeur& rnd)
     vlinda_ = std::make_unique<clsVlinda>(spel_, rnd);
     vlindaHoek_ = new VlindaHoek(*vlinda_, *praatwolkje_, *praatwolkjePunt_, *imgVrouw_, *picPijltje_, this);
     vlinda_->ZetScherm(vlindaHoek_);
+    vlindaHoek_->ZetPlaatser([this] { ZetPraatwolkjeOpPunt(); });
     menus_.mnuVlinda = &vlindaHoek_->Menu();
     menus_.mnuVlindaHulp = vlindaHoek_->ActieBegeleidendeHulp();
     menus_.mnuVlindaCommentaar = vlindaHoek_->ActieCommentaar();
@@ -492,11 +510,11 @@ void frmMain::SchikKaartenVanSpeler(int p)
     for (int k = 1; k <= n; ++k) {
         Rechthoek plek = HandKaart(p, k, n, stap, maat.width(), maat.height(), fw, fh);
         if (p == 1 && k == verhoogdeKaart_)
-            plek.boven -= AdviesOmhoog;
+            plek.boven -= GeschaaldeAfstand(AdviesOmhoog, Schaal());
         HandSlot(10 * (p - 1) + (k - 1))->setGeometry(Pixels(plek));
     }
     const Rechthoek eerste = HandKaart(p, 1, n, stap, maat.width(), maat.height(), fw, fh);
-    const Rechthoek naam = wippel::NaamLabel(p, eerste);
+    const Rechthoek naam = wippel::NaamLabel(p, eerste, Schaal());
     lblNaam_[p - 1]->move(Pixels(naam).topLeft());
     lblNaam_[p - 1]->show();
 }

@@ -11,6 +11,7 @@
 #include "core/weergave.h"
 #include "menus.h"
 #include "tafelindeling.h"
+#include "voorspelpaneel.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -173,6 +174,7 @@ private:
     double Schaal() const;    // how far automatic cards grew, else 1
     int WaaierStap(int p) const; // twips between the cards of a fan
     void ZetKaartMaat();      // the cards' widgets to KaartMaat
+    void ZetTekstMaat();      // names, pointer and bid panel to Schaal
     // Moves a card in `stappen` + 1 frames; false when a new game or the
     // closing took the table away meanwhile, and the card is no longer ours.
     bool Verschuif(QWidget* beeld, QPoint van, QPoint naar, int stappen, int afloop, bool naarVoren);
@@ -243,7 +245,7 @@ private:
     std::array<Beeld*, 4> imgOpTafel_{};
     std::array<Beeld*, 40> imgSlagen_{};
     std::array<SchaduwTekst*, 4> lblNaam_{};
-    QWidget* fraVoorspellen_ = nullptr;
+    VoorspelPaneel* fraVoorspellen_ = nullptr;
     std::array<QPushButton*, 11> cmdVoorspellen_{};
     Beeld* imgKaartAanwijs_ = nullptr;
     LaatsteSlagBeeld* laatsteSlagBeeld_ = nullptr;
@@ -265,6 +267,7 @@ private:
     bool eindeBezig_ = false;
     QSize startMaat_; // until the frame is known
     double kaartSchaal_ = 1; // of automatic cards, from the last layout
+    double tekstSchaal_ = 1; // what the names and the bid panel were last sized for
 
     Menus menus_;
 };

@@ -187,8 +187,9 @@ void frmMain::StartNaamWijzigen(int p)
     const bool rechts = NaamRechts(p);
     const int links = rechts ? label->x() + TwipsNaarPixels(60) : label->x() - TwipsNaarPixels(45);
     naamBezig_ = false; // an open edit of another name is dropped
-    txtNaamWijzig_->setGeometry(links, label->y() - TwipsNaarPixels(45), TwipsNaarPixels(NaamBreedte),
-                                TwipsNaarPixels(NaamHoogte) + 4);
+    txtNaamWijzig_->setGeometry(links, label->y() - TwipsNaarPixels(45),
+                                TwipsNaarPixels(GeschaaldeAfstand(NaamBreedte, tekstSchaal_)),
+                                TwipsNaarPixels(GeschaaldeAfstand(NaamHoogte, tekstSchaal_)) + 4);
     txtNaamWijzig_->setText(QString::fromStdString(spel_.Spelers[p].Naam));
     txtNaamWijzig_->setAlignment(rechts ? Qt::AlignRight : Qt::AlignLeft);
     txtNaamWijzig_->selectAll();

@@ -21,6 +21,7 @@ Indeling BerekenIndeling(int clientBreedte, int clientHoogte, int statusHoogte, 
     Indeling in;
     in.W = std::max(clientBreedte, MinimaleBreedte);
     in.H = std::max(clientHoogte - statusHoogte, MinimaleHoogte);
+    in.ruimer = clientBreedte > MinimaleBreedte || clientHoogte - statusHoogte > MinimaleHoogte;
     const double W = in.W;
     const double H = in.H;
 
@@ -33,7 +34,7 @@ Indeling BerekenIndeling(int clientBreedte, int clientHoogte, int statusHoogte, 
     in.imgVrouw = {W - VrouwGrootte - 120, H - VrouwGrootte - 120, VrouwGrootte, VrouwGrootte};
     in.cmdHelp = {W - HelpBreedte - 120, in.imgVrouw.boven - HelpHoogte - 180, HelpBreedte, HelpHoogte};
     in.praatwolkjePunt = {W - 600, in.imgVrouw.boven - 180, PuntGrootte, PuntGrootte};
-    in.praatwolkje = {W - bubbel.breedte - 120, in.praatwolkjePunt.boven - bubbel.hoogte + 30, bubbel.breedte,
+    in.praatwolkje = {W - bubbel.breedte - 120, in.praatwolkjePunt.boven - bubbel.hoogte + PraatwolkjeOverlap, bubbel.breedte,
                       bubbel.hoogte};
     in.fraSpelen = {0, 0, in.fraTroef.links, H};
 
@@ -47,9 +48,22 @@ Indeling BerekenIndeling(int clientBreedte, int clientHoogte, int statusHoogte, 
     in.opTafel[1] = {fw / 2 - cw - zij, (fh - ch) / 2, cw, ch};
     in.opTafel[2] = {(fw - cw) / 2, fh / 2 - ch + kruis, cw, ch};
     in.opTafel[3] = {fw / 2 + zij, (fh - ch) / 2, cw, ch};
-    in.fraVoorspellen = {(fw - BiedPaneelBreedte) / 2, (fh - BiedPaneelHoogte) / 2, BiedPaneelBreedte,
-                         BiedPaneelHoogte};
+    const double bw = GeschaaldeAfstand(BiedPaneelBreedte, schaal);
+    const double bh = GeschaaldeAfstand(BiedPaneelHoogte, schaal);
+    in.fraVoorspellen = {(fw - bw) / 2, (fh - bh) / 2, bw, bh};
     return in;
+}
+
+Rechthoek PuntVoorPraatwolkje(const Indeling& in, double bubbelHoogte)
+{
+    // The bubble's bottom keeps 60 twips above the trump card, which lies
+    // 120 below the top of its corner.
+    const double onder = in.fraTroef.boven + 120 - 60;
+    if (!in.ruimer || onder - bubbelHoogte < in.picScore.boven)
+        return in.praatwolkjePunt;
+    Rechthoek punt = in.praatwolkjePunt;
+    punt.boven = onder - PraatwolkjeOverlap;
+    return punt;
 }
 
 double AutomatischeSchaal(double speelBreedte, double speelHoogte)
@@ -72,6 +86,12 @@ KaartTwips GeschaaldeKaart(double schaal)
 int GeschaaldeAfstand(int twips, double schaal)
 {
     return static_cast<int>(std::lround(twips * schaal));
+}
+
+int IndexStap(int kaartBreedte)
+{
+    const double pixels = kaartBreedte / 15.0;
+    return static_cast<int>(std::ceil(pixels * HoekIndexAandeel)) * 15;
 }
 
 Rechthoek HandKaart(int p, int k, int n, int s, int kaartB, int kaartH, double fw, double fh)
@@ -106,10 +126,10 @@ bool NaamRechts(int p)
     return p == 1 || p == 4;
 }
 
-Rechthoek NaamLabel(int p, const Rechthoek& c1)
+Rechthoek NaamLabel(int p, const Rechthoek& c1, double schaal)
 {
-    const double lw = NaamBreedte;
-    const double lh = NaamHoogte;
+    const double lw = GeschaaldeAfstand(NaamBreedte, schaal);
+    const double lh = GeschaaldeAfstand(NaamHoogte, schaal);
     switch (p) {
     case 1:
         return {c1.links - lw - 15, c1.boven + c1.hoogte - lh, lw, lh};

@@ -46,6 +46,7 @@ inline constexpr int AdviesOmhoog = 240;
 struct Indeling {
     int W = 0;
     int H = 0;
+    bool ruimer = false; // the window is larger than the smallest
     Rechthoek statusBar;
     Rechthoek picScore;
     Rechthoek fraTroef;
@@ -59,9 +60,18 @@ struct Indeling {
 };
 
 // `bubbel` holds the speech bubble's own width and height. `schaal` is how
-// far automatic cards grew: the cross of the table cards opens with them.
+// far automatic cards grew: the cross of the table cards opens with them
+// and the bid panel grows with them.
 Indeling BerekenIndeling(int clientBreedte, int clientHoogte, int statusHoogte, int kaartBreedte,
                          int kaartHoogte, Rechthoek bubbel = {}, double schaal = 1);
+
+// The speech bubble's tail under a bubble this high. In a window larger
+// than the smallest, bubble and tail stand above the trump card, clear of
+// it and of the Help button, as long as the bubble stays below the top of
+// the scoreblock; otherwise the tail sits just above the face.
+Rechthoek PuntVoorPraatwolkje(const Indeling& in, double bubbelHoogte);
+// The bubble stands on its tail, overlapping it by this much.
+inline constexpr int PraatwolkjeOverlap = 30;
 
 // Automatic card size: how far the normal card may grow in this playing
 // area, as the normal card fills the playing area of the start window;
@@ -75,12 +85,19 @@ struct KaartTwips {
 KaartTwips GeschaaldeKaart(double schaal);
 // A distance of the normal layout grown by the scale.
 int GeschaaldeAfstand(int twips, double schaal);
+// The corner index of the widest rank, the "10", takes up to this share of
+// a face's width in the decks the game uses.
+inline constexpr double HoekIndexAandeel = 0.27;
+// The step in twips, in whole pixels, of a fan of faces `kaartBreedte`
+// twips wide that leaves every covered card's corner index whole.
+int IndexStap(int kaartBreedte);
 
 // Card k (1..10) of player p in a fan of n cards with step `stap`, in the
 // playing area fw × fh.
 Rechthoek HandKaart(int p, int k, int n, int stap, int kaartBreedte, int kaartHoogte, double fw, double fh);
-// The name label beside card 1 of player p's fan (`eerste`).
-Rechthoek NaamLabel(int p, const Rechthoek& eerste);
+// The name label beside card 1 of player p's fan (`eerste`), grown with
+// the cards.
+Rechthoek NaamLabel(int p, const Rechthoek& eerste, double schaal = 1);
 // Whether player p's name is right-aligned.
 bool NaamRechts(int p);
 // Marker i of player p with bid V, beside card 1 of the fan.

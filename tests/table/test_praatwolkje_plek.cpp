@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where Vlinda's speech bubble stands: in the smallest layout just above
+// her face, over the trump corner; in any larger window above the trump
+// card, so that neither the trump card nor the Help button is hidden, with
+// its tail under it, also after the window changed size.
+#include "hostess/ctlpraatwolkje.h"
+#include "hostess/vlinda.h"
+#include "hostess/vlindabeeld.h"
+#include "score/scoreblok.h"
+#include "table/beeld.h"
+#include "table/frmmain.h"
+#include "opstelling.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+using namespace wippel;
+using wippel::test::Opstelling;
+
+namespace {
+
+// A widget's rectangle in the coordinates of `ouder`, one of its ancestors.
+QRect In(QWidget* ouder, QWidget* w)
+{
+    return {w->mapTo(ouder, QPoint(0, 0)), w->size()};
+}
+
+} // namespace
+
+class TestPraatwolkjePlek : public QObject {
+    Q_OBJECT
+
+private slots:
+    void plek_data();
+    void plek();
+};
+
+void TestPraatwolkjePlek::plek_data()
+{
+    QTest::addColumn<QSize>("venster");
+    QTest::addColumn<bool>("hulp");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<bool>("vrij");
+    const QString kort = QStringLiteral("Pech.");
+    const QString lang = QStringLiteral("Je hebt precies gehaald wat je voorspeld had, en dat levert je weer punten "
+                                        "op. Zo gaat het goed, en dat blijft hopelijk zo tot het einde.");
+    QTest::newRow("smallest, remark") << QSize(500, 380) << false << lang << false;
+    QTest::newRow("smallest, help") << QSize(500, 380) << true << lang << false;
+    QTest::newRow("start size, short remark") << QSize(648, 460) << false << kort << true;
+    QTest::newRow("800 x 600, help") << QSize(800, 600) << true << lang << true;
+    QTest::newRow("1280 x 1024, remark") << QSize(1280, 1024) << false << lang << true;
+    QTest::newRow("1920 x 1056, help") << QSize(1920, 1056) << true << lang << true;
+}
+
+void TestPraatwolkjePlek::plek()
+{
+    QFETCH(QSize, venster);
+    QFETCH(bool, hulp);
+    QFETCH(QString, tekst);
+    QFETCH(bool, vrij);
+    Opstelling o;
+    frmMain& v = o.venster();
+    v.resize(venster);
+    v.FormResize();
+    auto* wolkje = v.findChild<CtlPraatwolkje*>();
+    auto* punt = v.findChild<PraatwolkjePunt*>();
+    QWidget* tafel = wolkje->parentWidget();
+    clsVlinda& vlinda = *v.Vlinda();
+    if (hulp) {
+        vlinda.HulpTekst = tekst.toStdString();
+        vlinda.HulpToonDoorgaanknop = false;
+    } else {
+        vlinda.CommentaarTekst = tekst.toStdString();
+    }
+
+    const auto kijk = [&](const char* wanneer) {
+        const QRect w = wolkje->geometry();
+        const QRect troef = In(tafel, v.Troef());
+        const QRect help = In(tafel, v.HelpKnop());
+        const QString waar = QStringLiteral("%1: bubble %2,%3 %4x%5")
+                                 .arg(wanneer)
+                                 .arg(w.x())
+                                 .arg(w.y())
+                                 .arg(w.width())
+                                 .arg(w.height());
+        QVERIFY2(wolkje->isVisible() && punt->isVisible(), qPrintable(waar));
+        // It always stands on its tail, 30 twips over it.
+        QCOMPARE(w.bottom() + 1, punt->y() + 2);
+        if (!vrij) {
+            // The smallest window keeps the tail just above the face.
+            QCOMPARE(punt->geometry(), frmMain::Pixels(v.TafelIndeling().praatwolkjePunt));
+            return;
+        }
+        QVERIFY2(!w.intersects(troef), qPrintable(waar));
+        QVERIFY2(!w.intersects(help), qPrintable(waar));
+        QVERIFY2(!punt->geometry().intersects(troef), qPrintable(waar));
+        QVERIFY2(!punt->geometry().intersects(help), qPrintable(waar));
+        QVERIFY2(w.top() >= In(tafel, v.Scoreblok()).top(), qPrintable(waar));
+        QVERIFY2(tafel->rect().contains(w), qPrintable(waar));
+    };
+    vlinda.ToonPraatwolkje(hulp);
+    kijk("shown");
+    v.resize(venster + (vrij ? QSize(0, 10) : QSize()));
+    v.FormResize();
+    kijk("after a resize");
+    vlinda.ToonPraatwolkje(hulp);
+    kijk("shown again");
+}
+
+QTEST_MAIN(TestPraatwolkjePlek)
+#include "test_praatwolkje_plek.moc"
