@@ -177,7 +177,10 @@ void VlindaHoek::ToonAanbod(const std::string& tekst, int breedte, int spreektij
     // Grown downwards; the bottom stays on her face.
     const int onder = m_wolkje.geometry().bottom();
     m_wolkje.SetToonAanbod(true);
-    m_wolkje.move(m_wolkje.x(), onder - m_wolkje.height() + 1);
+    if (m_plaats)
+        m_plaats(); // taller, it may no longer fit above the trump card
+    else
+        m_wolkje.move(m_wolkje.x(), onder - m_wolkje.height() + 1);
 }
 
 void VlindaHoek::WegPraatwolkje()

@@ -19,6 +19,8 @@ using wippel::test::Opstelling;
 
 namespace {
 
+enum Soort { Opmerking, Hulp, Aanbod };
+
 // A widget's rectangle in the coordinates of `ouder`, one of its ancestors.
 QRect In(QWidget* ouder, QWidget* w)
 {
@@ -38,24 +40,26 @@ private slots:
 void TestPraatwolkjePlek::plek_data()
 {
     QTest::addColumn<QSize>("venster");
-    QTest::addColumn<bool>("hulp");
+    QTest::addColumn<int>("soort");
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<bool>("vrij");
     const QString kort = QStringLiteral("Pech.");
     const QString lang = QStringLiteral("Je hebt precies gehaald wat je voorspeld had, en dat levert je weer punten "
                                         "op. Zo gaat het goed, en dat blijft hopelijk zo tot het einde.");
-    QTest::newRow("smallest, remark") << QSize(500, 380) << false << lang << false;
-    QTest::newRow("smallest, help") << QSize(500, 380) << true << lang << false;
-    QTest::newRow("start size, short remark") << QSize(648, 460) << false << kort << true;
-    QTest::newRow("800 x 600, help") << QSize(800, 600) << true << lang << true;
-    QTest::newRow("1280 x 1024, remark") << QSize(1280, 1024) << false << lang << true;
-    QTest::newRow("1920 x 1056, help") << QSize(1920, 1056) << true << lang << true;
+    QTest::newRow("smallest, remark") << QSize(500, 380) << int(Opmerking) << lang << false;
+    QTest::newRow("smallest, help") << QSize(500, 380) << int(Hulp) << lang << false;
+    QTest::newRow("smallest, offer") << QSize(500, 380) << int(Aanbod) << QString() << false;
+    QTest::newRow("start size, short remark") << QSize(648, 460) << int(Opmerking) << kort << true;
+    QTest::newRow("800 x 600, help") << QSize(800, 600) << int(Hulp) << lang << true;
+    QTest::newRow("1280 x 1024, remark") << QSize(1280, 1024) << int(Opmerking) << lang << true;
+    QTest::newRow("1280 x 1024, offer") << QSize(1280, 1024) << int(Aanbod) << QString() << true;
+    QTest::newRow("1920 x 1056, help") << QSize(1920, 1056) << int(Hulp) << lang << true;
 }
 
 void TestPraatwolkjePlek::plek()
 {
     QFETCH(QSize, venster);
-    QFETCH(bool, hulp);
+    QFETCH(int, soort);
     QFETCH(QString, tekst);
     QFETCH(bool, vrij);
     Opstelling o;
@@ -66,12 +70,20 @@ void TestPraatwolkjePlek::plek()
     auto* punt = v.findChild<PraatwolkjePunt*>();
     QWidget* tafel = wolkje->parentWidget();
     clsVlinda& vlinda = *v.Vlinda();
-    if (hulp) {
-        vlinda.HulpTekst = tekst.toStdString();
-        vlinda.HulpToonDoorgaanknop = false;
-    } else {
-        vlinda.CommentaarTekst = tekst.toStdString();
-    }
+    const auto toon = [&] {
+        if (soort == Hulp) {
+            vlinda.HulpTekst = tekst.toStdString();
+            vlinda.HulpToonDoorgaanknop = false;
+            vlinda.ToonPraatwolkje(true);
+        } else if (soort == Aanbod) {
+            // After a missed bid, with the button that looks back.
+            o.spel().opties.Commentaar = true;
+            vlinda.BiedTerugblikAan(1);
+        } else {
+            vlinda.CommentaarTekst = tekst.toStdString();
+            vlinda.ToonPraatwolkje(false);
+        }
+    };
 
     const auto kijk = [&](const char* wanneer) {
         const QRect w = wolkje->geometry();
@@ -98,12 +110,12 @@ void TestPraatwolkjePlek::plek()
         QVERIFY2(w.top() >= In(tafel, v.Scoreblok()).top(), qPrintable(waar));
         QVERIFY2(tafel->rect().contains(w), qPrintable(waar));
     };
-    vlinda.ToonPraatwolkje(hulp);
+    toon();
     kijk("shown");
     v.resize(venster + (vrij ? QSize(0, 10) : QSize()));
     v.FormResize();
     kijk("after a resize");
-    vlinda.ToonPraatwolkje(hulp);
+    toon();
     kijk("shown again");
 }
 
