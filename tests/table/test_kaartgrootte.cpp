@@ -61,6 +61,8 @@ void TestKaartgrootte::groeitMetHetVenster()
     // The step of the normal fan is 15 of 71 pixels: it keeps that share.
     const int stap = v.HandBeeld(1, 2)->x() - v.HandBeeld(1, 1)->x();
     QVERIFY2(stap * 71 >= 15 * kaart.width() - 71, qPrintable(QStringLiteral("step %1").arg(stap)));
+    // The human's faces step further: the widest corner index, a "10", stays whole.
+    QVERIFY2(stap >= HoekIndexAandeel * kaart.width(), qPrintable(QStringLiteral("step %1").arg(stap)));
 
     const QRect speelveld = v.Speelveld()->rect();
     for (int p = 1; p <= 4; ++p)
