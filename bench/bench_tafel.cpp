@@ -3,8 +3,9 @@
 // maximised 1920 x 1080 window: one frame (the card one step further and
 // the table painted again where it was and where it is), and a whole move
 // in wall time at each position of the "Animaties" slider. Runs on the
-// offscreen platform unless another is asked for; QT_SCALE_FACTOR=2 gives
-// a screen of twice the pixel density.
+// offscreen platform unless another is asked for (QT_QPA_PLATFORM=xcb
+// maximises the window on the display); QT_SCALE_FACTOR=2 gives a screen
+// of twice the pixel density.
 #include "core/spel.h"
 #include "storage/paden.h"
 #include "table/beeld.h"
@@ -14,8 +15,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QWindow>
 
 #include <fstream>
 #include <memory>
@@ -30,6 +34,7 @@ constexpr QSize Gemaximaliseerd(1920, 1056);
 struct Tafel {
     QTemporaryDir map;
     std::unique_ptr<Toepassing> app;
+    bool klaar = false; // shown at its size
 
     Tafel()
     {
@@ -41,7 +46,29 @@ struct Tafel {
         app->ZetStop([] {});
         app->Main(Gemaximaliseerd.width());
         frmMain& v = app->venster();
-        v.resize(Gemaximaliseerd.width(), Gemaximaliseerd.height() + v.menuBar()->sizeHint().height());
+        // Offscreen the window takes the size it would have maximised; on a
+        // display the window manager maximises it, a moment later.
+        const bool scherm = QGuiApplication::platformName() != QLatin1String("offscreen");
+        const QSize maat(Gemaximaliseerd.width(), Gemaximaliseerd.height() + v.menuBar()->sizeHint().height());
+        if (scherm)
+            v.showMaximized();
+        else
+            v.resize(maat);
+        QElapsedTimer wacht;
+        wacht.start();
+        const auto klaarVoorBeeld = [&] {
+            return (scherm ? v.isMaximized() : v.size() == maat) && v.windowHandle() && v.windowHandle()->isExposed();
+        };
+        while (!klaarVoorBeeld() && wacht.elapsed() < 3000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(10);
+        }
+        // Sizes settle after the state.
+        for (int i = 0; i < 20; ++i) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(10);
+        }
+        klaar = klaarVoorBeeld();
         v.FormResize();
         QApplication::processEvents();
     }
@@ -62,6 +89,10 @@ void BM_BeeldVanEenBeweging(benchmark::State& state)
 {
     Tafel tafel;
     frmMain& v = tafel.app->venster();
+    if (!tafel.klaar) {
+        state.SkipWithError("the window did not get its size on the screen");
+        return;
+    }
     Beeld* kaart = v.TafelBeeld(3);
     kaart->ZetKaart(Kaart{12, 4});
     kaart->show();
@@ -71,16 +102,20 @@ void BM_BeeldVanEenBeweging(benchmark::State& state)
     const QPoint naar = frmMain::Pixels(v.TafelIndeling().opTafel[2]).topLeft();
     const int n = VerschuifStappen(0);
     kaart->move(van);
-    QApplication::processEvents(); // the face drawn once into the cache
+    kaart->repaint(); // the face drawn once into the cache
     Verf verf;
     kaart->installEventFilter(&verf);
     int h = 0;
     for (auto _ : state) {
         h = (h + 1) % (n + 1);
+        // What a frame paints: the table where the card was and where it is.
+        const QRect oud = kaart->geometry();
         kaart->move(van + (naar - van) * h / n);
-        QApplication::processEvents();
+        kaart->parentWidget()->repaint(oud.united(kaart->geometry()));
     }
     kaart->removeEventFilter(&verf);
+    if (verf.keer < state.iterations())
+        state.SkipWithError("not every frame painted the card");
     state.counters["kaart_px"] = kaart->width();
     state.counters["ratio"] = v.devicePixelRatioF();
     state.counters["verfd_per_beeld"] = benchmark::Counter(double(verf.keer), benchmark::Counter::kAvgIterations);
