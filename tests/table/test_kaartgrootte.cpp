@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cards that grow with the window: the normal card in the smallest window,
 // larger cards in larger ones, the deck's aspect kept, every covered card's
-// corner in sight, and everything still inside the playing area.
+// corner in sight, and everything still inside the playing area; switched
+// off, the table is the normal one again.
 #include "core/spel.h"
 #include "table/beeld.h"
 #include "table/frmmain.h"
 #include "table/tafelindeling.h"
 #include "opstelling.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 using namespace wippel;
@@ -19,6 +21,7 @@ class TestKaartgrootte : public QObject {
 private slots:
     void groeitMetHetVenster_data();
     void groeitMetHetVenster();
+    void uitIsWeerGewoon();
 };
 
 void TestKaartgrootte::groeitMetHetVenster_data()
@@ -70,6 +73,33 @@ void TestKaartgrootte::groeitMetHetVenster()
             QVERIFY(speelveld.contains(v.HandBeeld(p, k)->geometry()));
     if (venster.width() == 1920)
         QVERIFY(v.grab().save(QCoreApplication::applicationDirPath() + "/tafel-automatisch-1920.png"));
+}
+
+void TestKaartgrootte::uitIsWeerGewoon()
+{
+    // What the normal table has, in a large window.
+    const auto maten = [](frmMain& v) {
+        v.resize(1920, 1080);
+        v.FormResize();
+        QList<QRect> rechthoeken = {v.BiedPaneel()->geometry(), v.BiedKnop(10)->geometry(), v.Aanwijzer()->geometry()};
+        QList<int> letters = {QFontInfo(v.BiedKnop(10)->font()).pixelSize()};
+        for (int p = 1; p <= 4; ++p) {
+            rechthoeken << v.NaamLabel(p)->geometry();
+            letters << QFontInfo(v.NaamLabel(p)->font()).pixelSize();
+        }
+        return std::pair(rechthoeken, letters);
+    };
+    Opstelling gewoon;
+    const auto verwacht = maten(gewoon.venster());
+
+    Opstelling o("AutomatischeKaarten = 1\r\n");
+    frmMain& v = o.venster();
+    const auto groot = maten(v);
+    QVERIFY(groot.first[0].width() > verwacht.first[0].width());
+    QVERIFY(groot.second[1] > verwacht.second[1]);
+    v.MenuItems().mnuAutomatischeKaarten->trigger();
+    QVERIFY(!o.spel().opties.AutomatischeKaarten);
+    QCOMPARE(maten(v), verwacht);
 }
 
 QTEST_MAIN(TestKaartgrootte)
