@@ -9,11 +9,12 @@ const std::array<std::string_view, 15> WaardeNamen = {
     "", "", "twee", "drie", "vier", "vijf", "zes", "zeven", "acht",
     "negen", "tien", "boer", "vrouw", "heer", "aas"};
 
-std::string KaartNaam(const Kaart& kaart)
+std::string KaartNaam(const Kaart& kaart, std::string_view tussen)
 {
     if (kaart.Kleur < 1 || kaart.Kleur > 4 || kaart.Waarde < 2 || kaart.Waarde > 14)
         return {};
     std::string naam(KleurNamen[kaart.Kleur]);
+    naam += tussen;
     naam += WaardeNamen[kaart.Waarde];
     return naam;
 }

@@ -34,8 +34,9 @@ extern const std::array<std::string_view, 5> KleurNamen;
 // Indexed 2..14; elements 0 and 1 are empty.
 extern const std::array<std::string_view, 15> WaardeNamen;
 
-// Suit name directly followed by rank name: "hartenaas", "klaverboer".
-std::string KaartNaam(const Kaart& kaart);
+// Suit name followed by rank name, directly as in "hartenaas", or with
+// `tussen` between them as a screen reader wants it: "harten aas".
+std::string KaartNaam(const Kaart& kaart, std::string_view tussen = {});
 
 // Number of the face picture: 101 (klaver twee) .. 152 (harten aas).
 int KaartPlaatje(const Kaart& kaart);

@@ -26,6 +26,7 @@ CtlSlider* SnelheidVak(QWidget* ouder, const QString& titel, int y, const QStrin
     frame->setGeometry(Twips(120, y, 4095, 1080));
 
     auto* slider = new CtlSlider(frame);
+    slider->setAccessibleName(titel);
     slider->setGeometry(Twips(180, 300, 3735, 315));
     // A value from an edited settings file may lie outside the track.
     slider->LeesInstellingen({static_cast<float>(Traag), static_cast<float>(Vlug),

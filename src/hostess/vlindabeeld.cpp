@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vlindabeeld.h"
 
+#include "controls/aankondiger.h"
 #include "controls/twips.h"
 #include "hostess/ctlpraatwolkje.h"
 #include "resources/plaatjes.h"
@@ -168,6 +169,8 @@ void VlindaHoek::ToonPraatwolkje(const std::string& tekst, int breedte, bool isH
         m_beeld.TimVrouw().start(spreektijd);
     else if (toonDoorgaan)
         m_wolkje.NeemFocus();
+    // After the focus went to "Doorgaan", so that her words are not cut off.
+    KondigAan(&m_wolkje, m_wolkje.Caption());
 }
 
 void VlindaHoek::ToonAanbod(const std::string& tekst, int breedte, int spreektijd, int ronde)

@@ -169,6 +169,15 @@ void Podium::ToonRanglijst()
         }
     }
     ToonNamen();
+    // A screen reader reads each place whole, however short the name is drawn.
+    for (int k = 0; k < 4; ++k) {
+        const bool leeg = namen[k].isEmpty();
+        m_namen[k]->setAccessibleName(leeg ? QString()
+                                           : QStringLiteral("%1e plaats: %2, %3 punten")
+                                                 .arg(k + 1)
+                                                 .arg(namen[k], m_scores[k]->text()));
+        m_scores[k]->setAccessibleName(leeg ? QString() : m_scores[k]->text() + QStringLiteral(" punten"));
+    }
 
     show();
     raise();

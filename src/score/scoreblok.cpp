@@ -4,10 +4,12 @@
 #include "hiscore.h"
 #include "lettertypen.h"
 #include "meldingen.h"
+#include "scoretabel.h"
 #include "scoreuitleg.h"
 
 #include "core/spelstaat.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QMenu>
@@ -47,6 +49,7 @@ void ScoreBlok::ToonScore()
     m_tekening = TekenScoreblok(m_staat, m_toonVoorspelling, height(), Breedtemeter());
     setToolTip(QStringLiteral("Scoreblok"));
     emit ScoreblokMenuTitel(TitelNaarHighscore);
+    MeldNieuweTabel();
     update();
 }
 
@@ -61,7 +64,21 @@ void ScoreBlok::ToonHiScore()
     m_tekening = TekenHiScore(m_lijst, Breedtemeter());
     setToolTip(QStringLiteral("Highscore"));
     emit ScoreblokMenuTitel(TitelNaarScoreblok);
+    MeldNieuweTabel();
     update();
+}
+
+ScoreTabel ScoreBlok::Tabel() const
+{
+    return Modus() == ModusHighscore ? HiScoreTabel(m_lijst) : ScoreblokTabel(m_staat, m_toonVoorspelling);
+}
+
+void ScoreBlok::MeldNieuweTabel()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTableModelChangeEvent nieuw(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&nieuw);
 }
 
 void ScoreBlok::ScoreblokMenuKlik()

@@ -27,6 +27,7 @@
 #pragma once
 
 #include "core/datum.h"
+#include "scoretabel.h"
 #include "scoretekening.h"
 
 #include <QWidget>
@@ -85,6 +86,8 @@ public:
     int MenuRonde() const { return m_menuRonde; }
 
     const ScoreTekening& Tekening() const { return m_tekening; }
+    // The view on screen as a table, for screen readers.
+    ScoreTabel Tabel() const;
     // The whole of a name drawn shortened at `punt`; empty elsewhere.
     QString VolledigeNaamOp(QPoint punt) const;
     QSize sizeHint() const override;
@@ -105,6 +108,8 @@ private:
     // Notes the round under the mouse for the menu about to open.
     void KiesMenuRonde(std::optional<QPoint> plek);
     TekstBreedte Breedtemeter() const;
+    // Tells a screen reader that the table it knows is gone.
+    void MeldNieuweTabel();
 
     const SpelStaat& m_staat;
     const HiScoreLijst& m_lijst;

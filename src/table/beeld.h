@@ -6,6 +6,7 @@
 
 #include "score/scoretekening.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
@@ -31,6 +32,13 @@ public:
     void Leeg();
     int Plaatje() const { return nummer_; }
 
+    // What a screen reader takes it for; none leaves it out of the table.
+    void ZetRol(QAccessible::Role rol) { rol_ = rol; }
+    QAccessible::Role Rol() const { return rol_; }
+    // The list it is an item of, if any.
+    void ZetLijst(QWidget* lijst) { lijst_ = lijst; }
+    QWidget* Lijst() const { return lijst_; }
+
 signals:
     void ingedrukt(Qt::MouseButton knop);
     void losgelaten(Qt::MouseButton knop);
@@ -43,6 +51,8 @@ protected:
 private:
     int nummer_ = 0;
     Bron bron_;
+    QAccessible::Role rol_ = QAccessible::NoRole;
+    QWidget* lijst_ = nullptr;
 };
 
 // A label's text drawn over its black shadow one pixel right and down.

@@ -18,6 +18,7 @@
 #include "hostess/vlinda.h"
 #include "hostess/vlindabeeld.h"
 #include "score/lettertypen.h"
+#include "toegang.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -60,6 +61,8 @@ frmMain::frmMain(Spel& spel, HiScoreLijst& hiscore, QWidget* parent)
     : QMainWindow(parent), spel_(spel), hiscore_(hiscore)
 {
     setWindowTitle(QStringLiteral("Wippel"));
+    // Before the first widget, which a screen reader may ask for at once.
+    InstalleerToegang();
     MaakTafel();
     MaakStatusBar();
     MaakMenus();
@@ -83,7 +86,9 @@ void frmMain::MaakTafel()
     centraal_->setPalette(palet);
     setCentralWidget(centraal_);
 
-    fraSpelen_ = new QWidget(centraal_);
+    fraSpelen_ = new wippel::Speelveld(centraal_);
+    // Under every card: it only paints its focus frame.
+    handLijst_ = new HandLijst(fraSpelen_);
     fraEinde_ = new Podium(spel_, centraal_);
     fraEinde_->hide();
     connect(fraEinde_, &Podium::NieuwSpel, this, [this] { spel_.NieuwSpel(); });
@@ -184,6 +189,8 @@ void frmMain::MaakTafel()
             NaamAccepteren();
     });
 
+    MaakToegang();
+
     timResize_ = new QTimer(this);
     timResize_->setSingleShot(true);
     timResize_->setInterval(100);
@@ -220,6 +227,10 @@ Beeld* frmMain::HandSlot(int i)
                                                       omgeving_.achterkantMap, grootte, ratio);
             });
         beeld->raise();
+        if (i < 10) {
+            beeld->ZetRol(QAccessible::ListItem);
+            beeld->ZetLijst(handLijst_);
+        }
         connect(beeld, &Beeld::ingedrukt, this, [this, i](Qt::MouseButton knop) { HandKaartGeklikt(i, knop); });
         imgInHanden_[i] = beeld;
     }
@@ -517,6 +528,8 @@ void frmMain::SchikKaartenVanSpeler(int p)
     const Rechthoek naam = wippel::NaamLabel(p, eerste, Schaal());
     lblNaam_[p - 1]->move(Pixels(naam).topLeft());
     lblNaam_[p - 1]->show();
+    if (p == 1)
+        LegHandOmheen();
 }
 
 void frmMain::ToonRondjesVanSpeler(int p)
@@ -547,6 +560,7 @@ void frmMain::ToonRondjesVanSpeler(int p)
     }
     if (n <= 9 && imgSlagen_[basis + n])
         imgSlagen_[basis + n]->Leeg();
+    ZetNaamToegang(p);
 }
 
 bool frmMain::Verschuif(QWidget* beeld, QPoint van, QPoint naar, int n, int afloop, bool naarVoren)

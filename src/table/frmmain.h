@@ -30,6 +30,8 @@ class QTimer;
 namespace wippel {
 
 class Beeld;
+class HandLijst;
+struct KaartStaat;
 class frmAchterkant;
 class Geschiedenis;
 class clsVlinda;
@@ -105,6 +107,8 @@ public:
     QPushButton* BiedKnop(int k) const { return cmdVoorspellen_[k]; }
     QWidget* BiedPaneel() const { return fraVoorspellen_; }
     Beeld* Aanwijzer() const { return imgKaartAanwijs_; }
+    // The hand as one list and one Tab stop, for the keyboard and screen readers.
+    HandLijst* Hand() const { return handLijst_; }
     LaatsteSlagBeeld* LaatsteSlag() const { return laatsteSlagBeeld_; }
     // The last completed trick over the table, until a key or a click; not
     // while a card moves or a question waits.
@@ -183,6 +187,17 @@ private:
     void PasStartmaatAan();
     QPoint MiddenOpScherm(QSize maat) const; // top left of a window of this size
 
+    // For screen readers and the keyboard alone
+    void MaakToegang();
+    void ZetTabVolgorde();
+    KaartStaat HandKaartStaat(const Beeld* kaart) const;
+    // A player's name with his bid and his tricks, as a screen reader says it.
+    void ZetNaamToegang(int p);
+    void LegHandOmheen(); // the hand's list around its cards
+    void HandKrijgtFocus();
+    // The points of the round just scored, to be read out.
+    QString RondeUitslag() const;
+
     // Input
     bool ToetsIngedrukt(QKeyEvent* event);
     void ToetsLosgelaten(QKeyEvent* event);
@@ -248,6 +263,7 @@ private:
     VoorspelPaneel* fraVoorspellen_ = nullptr;
     std::array<QPushButton*, 11> cmdVoorspellen_{};
     Beeld* imgKaartAanwijs_ = nullptr;
+    HandLijst* handLijst_ = nullptr;
     LaatsteSlagBeeld* laatsteSlagBeeld_ = nullptr;
     GespeeldeSlag laatsteSlag_;
     QWidget* bewegend_ = nullptr; // the card in motion, which a new layout leaves alone

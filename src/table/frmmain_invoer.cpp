@@ -8,6 +8,7 @@
 #include "core/spel.h"
 #include "hostess/ctlpraatwolkje.h"
 #include "score/hiscore.h"
+#include "toegang.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,6 +67,7 @@ bool frmMain::ToetsIngedrukt(QKeyEvent* event)
                                    imgInHanden_[0]->y() - imgKaartAanwijs_->height());
             imgKaartAanwijs_->raise();
             imgKaartAanwijs_->show();
+            handLijst_->MeldAangewezen(HandSlot(aangewezenKaart_ - 1));
         }
         return true;
     case Qt::Key_Space:

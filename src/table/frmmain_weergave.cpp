@@ -3,6 +3,7 @@
 #include "frmmain.h"
 
 #include "beeld.h"
+#include "controls/aankondiger.h"
 #include "controls/ctlstatusbar.h"
 #include "controls/twips.h"
 #include "core/spel.h"
@@ -12,6 +13,7 @@
 #include "score/scoreblok.h"
 #include "hostess/vlinda.h"
 #include "storage/geluidsysteem.h"
+#include "toegang.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -30,11 +32,20 @@ QString Q(const std::string& tekst)
     return QString::fromStdString(tekst);
 }
 
+// "harten vrouw": the card's name as a screen reader says it.
+QString Uitgesproken(const Kaart& kaart)
+{
+    return Q(KaartNaam(kaart, " "));
+}
+
 } // namespace
 
 void frmMain::StatusTekst(const std::string& tekst)
 {
     statusBar_->SetSimpleText(Q(tekst));
+    // In the human's own turn the status bar answers him: a refused card.
+    if (spel_.toestand == Toestand::KiesKaart || spel_.toestand == Toestand::Voorspel || WachtOpDoorgaan())
+        KondigAan(this, Q(tekst));
 }
 
 void frmMain::PaneelTekst(int paneel, const std::string& tekst)
@@ -80,8 +91,10 @@ void frmMain::SchikKaarten(int speler)
 void frmMain::ToonHandKaart(int speler, int slot, const Kaart& kaart)
 {
     Beeld* beeld = HandSlot(10 * (speler - 1) + (slot - 1));
-    if (speler == 1)
+    if (speler == 1) {
         beeld->ZetKaart(kaart);
+        beeld->setAccessibleName(Uitgesproken(kaart));
+    }
     beeld->show();
 }
 
@@ -99,6 +112,7 @@ void frmMain::ToonHand(int speler)
         const Kaart& kaart = spel_.Spelers[1].Kaart[k];
         if (kaart.IsKaart()) {
             beeld->ZetKaart(kaart);
+            beeld->setAccessibleName(Uitgesproken(kaart));
             beeld->show();
         } else {
             beeld->hide();
@@ -110,6 +124,7 @@ void frmMain::ToonTroef(const Kaart& kaart, const std::string& tooltip)
 {
     picTroef_->ZetKaart(kaart);
     picTroef_->setToolTip(Q(tooltip));
+    picTroef_->setAccessibleName(QStringLiteral("troef: ") + Uitgesproken(kaart));
 }
 
 void frmMain::VerbergTroef()
@@ -138,6 +153,7 @@ void frmMain::SpeelKaart(int speler, int slot, const Kaart& kaart, const std::st
     hand->hide();
     tafel->ZetKaart(kaart);
     tafel->setToolTip(Q(tooltip));
+    tafel->setAccessibleName(Q(spel_.Spelers[speler].Naam) + QStringLiteral(": ") + Uitgesproken(kaart));
     // The window may have changed size while the card moved.
     if (Verschuif(tafel, van, QPoint(int(doel.links), int(doel.boven)), stappen, 2, true))
         tafel->setGeometry(Pixels(doel));
@@ -159,6 +175,9 @@ void frmMain::HaalKaartBinnen(int speler, int winnaar, int stappen)
     }
     laatsteSlag_.kaarten[speler - 1] = spel_.OpTafel[speler];
     laatsteSlag_.winnaar = winnaar;
+    // The last card played goes first.
+    if (speler == Vorige(spel_.Opkomer))
+        KondigAan(this, Q(spel_.Spelers[winnaar].Naam) + QStringLiteral(" haalt de slag"));
     menus_.mnuLaatsteSlag->setEnabled(true);
     Beeld* kaart = imgOpTafel_[speler - 1];
     if (!Verschuif(kaart, QPoint(int(plek.links), int(plek.boven)), doel, stappen, 1, false))
@@ -189,6 +208,7 @@ void frmMain::ToonRondjes(int speler)
 void frmMain::ToonNaam(int speler)
 {
     lblNaam_[speler - 1]->ZetTekst(Q(spel_.Spelers[speler].Naam));
+    ZetNaamToegang(speler);
 }
 
 void frmMain::ToonBiedPaneel(int hoogsteBod)
@@ -205,6 +225,9 @@ void frmMain::VerbergBiedPaneel()
 {
     VerbergAdvies();
     picScore_->setFocusPolicy(Qt::TabFocus);
+    // The keyboard goes on with the cards, not with whatever follows the panel.
+    if (fraVoorspellen_->isAncestorOf(focusWidget()))
+        handLijst_->setFocus(Qt::OtherFocusReason);
     fraVoorspellen_->hide();
 }
 
@@ -216,6 +239,10 @@ void frmMain::WijsKaartAan(int slot)
         return;
     }
     aangewezenKaart_ = slot;
+    HandKrijgtFocus();
+    handLijst_->MeldAangewezen(HandSlot(slot - 1));
+    // "Kies een kaart.", said before the turn was the human's.
+    KondigAan(this, statusBar_->SimpleText());
 }
 
 void frmMain::Piep()
@@ -231,6 +258,9 @@ void frmMain::ToonScore()
 void frmMain::ToonVoorspelling(bool aan)
 {
     picScore_->ToonVoorspelling(aan);
+    // Off once a round has been scored.
+    if (!aan && spel_.RondeNr >= 1)
+        KondigAan(this, RondeUitslag());
 }
 
 void frmMain::ToonHiScore()

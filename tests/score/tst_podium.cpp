@@ -13,6 +13,7 @@
 #include "score/podium.h"
 #include "score/scoretekening.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -118,6 +119,11 @@ private slots:
         QCOMPARE(tafel.focusWidget(), podium.NieuwSpelKnop());
         QCOMPARE(status.size(), 1);
         QCOMPARE(status[0][0].toString(), QString("Het spel is afgelopen."));
+        // A screen reader hears each place whole; an empty place says nothing.
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(QAccessible::queryAccessibleInterface(podium.RanglijstLabel(i))->text(QAccessible::Name),
+                     namen[i].isEmpty() ? QString()
+                                        : QStringLiteral("%1e plaats: %2, %3 punten").arg(i + 1).arg(namen[i], scores[i]));
 
         // A second ending fills in afresh.
         podium.ToonRanglijst();

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table for a player with the keyboard alone: the keys that stand in
-// for the mouse.
+// The table for a player with the keyboard alone and a screen reader: the
+// keys that stand in for the mouse, and what the accessibility interface
+// tells of the hand, the table, the trump, the names and the scoreblock.
+#include "controls/aankondiger.h"
+#include "controls/ctlstatusbar.h"
 #include "core/spel.h"
+#include "score/scoreblok.h"
+#include "table/beeld.h"
+#include "table/toegang.h"
 #include "hostess/ctlpraatwolkje.h"
 #include "hostess/vlinda.h"
 #include "table/frmmain.h"
 #include "opstelling.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -32,6 +39,47 @@ void SpeelTotBiedenIn(Spel& s, int ronde)
         wippel::test::SpeelMetAdvies(s);
 }
 
+QAccessibleInterface* Toegang(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString Naam(QObject* object)
+{
+    return Toegang(object)->text(QAccessible::Name);
+}
+
+QString Uitgesproken(const Kaart& kaart)
+{
+    return QString::fromStdString(KaartNaam(kaart, " "));
+}
+
+// Plays on with the hint until `klaar` holds.
+template <typename Voorwaarde>
+bool SpeelTot(Spel& s, Voorwaarde klaar)
+{
+    for (int beurt = 0; beurt < 2000; ++beurt) {
+        if (klaar())
+            return true;
+        wippel::test::SpeelMetAdvies(s);
+    }
+    return false;
+}
+
+// Every child knows its parent and its own place there, as a screen
+// reader walking the tree expects.
+void ControleerBoom(QAccessibleInterface* iface, int diepte = 0)
+{
+    QVERIFY(diepte < 20);
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* kind = iface->child(i);
+        QVERIFY2(kind, qPrintable(iface->text(QAccessible::Name)));
+        QCOMPARE(kind->parent(), iface);
+        QCOMPARE(iface->indexOfChild(kind), i);
+        ControleerBoom(kind, diepte + 1);
+    }
+}
+
 } // namespace
 
 class TestToegankelijk : public QObject {
@@ -41,6 +89,11 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void returnDrukOpDoorgaan();
     void tienBiedenMetT();
+    void handAlsLijst();
+    void tafelTroefEnNamen();
+    void scoreblokAlsTabel();
+    void tabVolgorde();
+    void aankondigingen();
 };
 
 void TestToegankelijk::returnDrukOpDoorgaan()
@@ -77,6 +130,224 @@ void TestToegankelijk::tienBiedenMetT()
     QCOMPARE(s.toestand, Toestand::Voorspel);
     Toets(o.venster(), 'T');
     QCOMPARE(s.Spelers[1].Voorspelling, int16_t(10));
+}
+
+void TestToegankelijk::handAlsLijst()
+{
+    QAccessible::setActive(true);
+    Opstelling o;
+    Spel& s = o.spel();
+    frmMain& v = o.venster();
+    // Three cards; the human's first card turn.
+    QVERIFY(SpeelTot(s, [&] { return s.RondeNr == 3 && s.toestand == Toestand::KiesKaart; }));
+    // A hand laid out by hand, so the names are known.
+    s.Spelers[1].Kaart[1] = {12, Harten, true};
+    s.Spelers[1].Kaart[2] = {9, Ruiten, false};
+    s.Spelers[1].Kaart[3] = {14, Schoppen, true};
+    v.ToonHand(1);
+    v.WijsKaartAan(1);
+
+    QAccessibleInterface* hand = Toegang(v.Hand());
+    QCOMPARE(hand->role(), QAccessible::List);
+    QCOMPARE(hand->text(QAccessible::Name), QStringLiteral("Jouw kaarten"));
+    QCOMPARE(hand->childCount(), 3);
+    const QStringList namen{"harten vrouw", "ruiten negen", "schoppen aas"};
+    const QList<bool> speelbaar{true, false, true};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* kaart = hand->child(i);
+        QCOMPARE(kaart->role(), QAccessible::ListItem);
+        QCOMPARE(kaart->text(QAccessible::Name), namen[i]);
+        QCOMPARE(kaart->state().disabled, !speelbaar[i]);
+        QCOMPARE(kaart->text(QAccessible::Description),
+                 speelbaar[i] ? QStringLiteral("speelbaar") : QStringLiteral("niet speelbaar"));
+        QCOMPARE(kaart->state().selected, i == 0);
+    }
+    // The turn gave the hand the keyboard: the pointed card has the focus.
+    QCOMPARE(v.focusWidget(), v.Hand());
+    QCOMPARE(hand->focusChild(), hand->child(0));
+
+    // The arrow moves the pointer over the card that may not be played.
+    QTest::keyClick(v.Hand(), Qt::Key_Right);
+    QCOMPARE(v.AangewezenKaart(), 3);
+    QCOMPARE(hand->child(2)->state().focused, true);
+    QCOMPARE(hand->child(0)->state().focused, false);
+    ControleerBoom(Toegang(&v));
+}
+
+void TestToegankelijk::tafelTroefEnNamen()
+{
+    QAccessible::setActive(true);
+    Opstelling o;
+    Spel& s = o.spel();
+    frmMain& v = o.venster();
+    // The human plays last: three cards lie on the table, and someone has
+    // already taken a trick.
+    QVERIFY(SpeelTot(s, [&] {
+        int slagen = 0;
+        for (int p = 1; p <= 4; ++p)
+            slagen += s.Spelers[p].Slagen;
+        return s.toestand == Toestand::KiesKaart && s.Opkomer == 2 && slagen > 0;
+    }));
+    QAccessibleInterface* tafel = Toegang(v.Speelveld());
+    // Played cards have left the hand's list.
+    QCOMPARE(Toegang(v.Hand())->childCount(), s.Spelers[1].KaartenInHand);
+    for (int p = 2; p <= 4; ++p) {
+        QCOMPARE(Naam(v.TafelBeeld(p)),
+                 QString::fromStdString(s.Spelers[p].Naam) + ": " + Uitgesproken(s.OpTafel[p]));
+        QVERIFY(!Toegang(v.TafelBeeld(p))->state().invisible);
+        QVERIFY(tafel->indexOfChild(Toegang(v.TafelBeeld(p))) >= 0);
+    }
+    QVERIFY(Toegang(v.TafelBeeld(1))->state().invisible);
+    // The backs of the others' cards and the bid markers tell nothing.
+    QCOMPARE(tafel->indexOfChild(Toegang(v.HandBeeld(2, 1))), -1);
+    QCOMPARE(tafel->indexOfChild(Toegang(v.RondjeBeeld(2, 1))), -1);
+
+    QCOMPARE(Naam(v.Troef()), "troef: " + Uitgesproken(s.TroefKaart));
+    v.ToonTroef({9, Ruiten, false}, "ruiten is troef");
+    QCOMPARE(Naam(v.Troef()), QStringLiteral("troef: ruiten negen"));
+
+    for (int p = 1; p <= 4; ++p) {
+        const Speler& speler = s.Spelers[p];
+        QCOMPARE(Naam(v.NaamLabel(p)), QStringLiteral("%1, voorspeld %2, gehaald %3")
+                                           .arg(QString::fromStdString(speler.Naam))
+                                           .arg(speler.Voorspelling)
+                                           .arg(speler.Slagen));
+        QCOMPARE(Toegang(v.NaamLabel(p))->role(), QAccessible::StaticText);
+    }
+    s.Spelers[3].Naam = "Truus";
+    s.Spelers[3].Voorspelling = 2;
+    s.Spelers[3].Slagen = 1;
+    v.ToonNaam(3);
+    QCOMPARE(Naam(v.NaamLabel(3)), QStringLiteral("Truus, voorspeld 2, gehaald 1"));
+    ControleerBoom(Toegang(&v));
+}
+
+void TestToegankelijk::scoreblokAlsTabel()
+{
+    QAccessible::setActive(true);
+    Opstelling o;
+    Spel& s = o.spel();
+    frmMain& v = o.venster();
+    QVERIFY(SpeelTot(s, [&] { return s.RondeNr == 2 && s.toestand == Toestand::Voorspel; }));
+    QVERIFY(s.opties.Optellen);
+
+    QAccessibleInterface* blok = Toegang(v.Scoreblok());
+    QCOMPARE(blok->role(), QAccessible::Table);
+    QCOMPARE(blok->text(QAccessible::Name), QStringLiteral("Scoreblok"));
+    QAccessibleTableInterface* tabel = blok->tableInterface();
+    QVERIFY(tabel);
+    QCOMPARE(tabel->rowCount(), 20);
+    QCOMPARE(tabel->columnCount(), 4);
+    QCOMPARE(tabel->rowDescription(0), QStringLiteral("Ronde 1 (1 kaart)"));
+    QCOMPARE(tabel->rowDescription(9), QStringLiteral("Ronde 10 (10 kaarten)"));
+    QCOMPARE(tabel->rowDescription(19), QStringLiteral("Totaal"));
+    for (int p = 1; p <= 4; ++p) {
+        QCOMPARE(tabel->columnDescription(p - 1), QString::fromStdString(s.Spelers[p].Naam));
+        const Speler& speler = s.Spelers[p];
+        const QString score =
+            QString::number(speler.Score[1]) + (speler.Doorgestreept[1] ? QStringLiteral(" doorgestreept") : QString());
+        QAccessibleInterface* cel = tabel->cellAt(0, p - 1);
+        QCOMPARE(cel->text(QAccessible::Name), score);
+        QCOMPARE(cel->tableCellInterface()->rowIndex(), 0);
+        QCOMPARE(cel->tableCellInterface()->columnIndex(), p - 1);
+        // Round two: the bids so far, in words; the totals run along.
+        QCOMPARE(tabel->cellAt(1, p - 1)->text(QAccessible::Name),
+                 speler.Voorspelling < 0 ? QString() : QStringLiteral("voorspeld %1").arg(speler.Voorspelling));
+        QCOMPARE(tabel->cellAt(19, p - 1)->text(QAccessible::Name), QString::number(speler.Totaal));
+    }
+    QCOMPARE(tabel->cellAt(1, 0)->text(QAccessible::Name), QString());
+    s.VoorspeldMens(0);
+    QCOMPARE(tabel->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("voorspeld 0"));
+
+    v.Scoreblok()->ScoreblokMenuKlik();
+    QCOMPARE(blok->text(QAccessible::Name), QStringLiteral("Highscore"));
+    QCOMPARE(tabel->rowCount(), 15);
+    QCOMPARE(tabel->columnCount(), 3);
+    QCOMPARE(tabel->columnDescription(2), QStringLiteral("Punten"));
+    QCOMPARE(tabel->cellAt(0, 0)->text(QAccessible::Name),
+             QString::fromStdString(o.app->hiscore().HiScore[1].Naam));
+    QCOMPARE(tabel->cellAt(14, 2)->text(QAccessible::Name).split(' ').first(),
+             QString::number(o.app->hiscore().HiScore[15].Punten));
+    ControleerBoom(blok);
+}
+
+void TestToegankelijk::tabVolgorde()
+{
+    Opstelling o;
+    Spel& s = o.spel();
+    frmMain& v = o.venster();
+    QVERIFY(SpeelTot(s, [&] { return s.toestand == Toestand::Voorspel; }));
+    // Hand, bid panel, Vlinda's help button, scoreblock (which the bid
+    // panel takes out of the round while it is up).
+    QCOMPARE(v.Hand()->nextInFocusChain(), v.BiedKnop(0));
+    QWidget* w = v.BiedKnop(0);
+    QList<QWidget*> verder;
+    for (int i = 0; i < 500 && verder.size() < 3; ++i) {
+        w = w->nextInFocusChain();
+        if (w == v.HelpKnop() || w == v.Scoreblok() || w == v.Hand())
+            verder << w;
+    }
+    QCOMPARE(verder, (QList<QWidget*>{v.HelpKnop(), v.Scoreblok(), v.Hand()}));
+}
+
+void TestToegankelijk::aankondigingen()
+{
+    Opstelling o;
+    Spel& s = o.spel();
+    frmMain& v = o.venster();
+    Aankondiger* aankondiger = AankondigerVan(&v);
+    QCOMPARE(Toegang(aankondiger)->role(), QAccessible::Notification);
+    QStringList gezegd;
+    QObject::connect(aankondiger, &Aankondiger::Aangekondigd, [&](const QString& tekst) { gezegd << tekst; });
+
+    // Round one: a prompt for the card, one trick, the round's points.
+    QVERIFY(SpeelTot(s, [&] { return s.RondeNr == 2; }));
+    QVERIFY2(gezegd.contains(QStringLiteral("Kies een kaart.")), qPrintable(gezegd.join('|')));
+    QStringList slagen = gezegd.filter(QStringLiteral(" haalt de slag"));
+    QCOMPARE(slagen.size(), 1);
+    int winnaar = 0;
+    for (int p = 1; p <= 4; ++p)
+        if (s.Spelers[p].Naam + " haalt de slag" == slagen.first().toStdString())
+            winnaar = p;
+    QVERIFY2(winnaar, qPrintable(slagen.first()));
+    QStringList punten;
+    for (int p = 1; p <= 4; ++p)
+        punten << QStringLiteral("%1 %2").arg(QString::fromStdString(s.Spelers[p].Naam))
+                      .arg(s.Spelers[p].Doorgestreept[1] ? 0 : s.Spelers[p].Score[1]);
+    QVERIFY2(gezegd.contains("Ronde 1 is afgelopen. Punten: " + punten.join(", ") + "."), qPrintable(gezegd.join('|')));
+    // Computer turns and the trick's status line are not read out as well.
+    QVERIFY(gezegd.filter(QStringLiteral("Wacht op de beurt")).isEmpty());
+    QVERIFY(gezegd.filter(QStringLiteral("De slag is voor")).isEmpty());
+
+    // A remark of Vlinda is said as she shows it, and the keyboard stays
+    // where it was.
+    QWidget* focus = v.focusWidget();
+    v.Zeg("te veel");
+    QVERIFY(!v.Vlinda()->CommentaarTekst.empty());
+    QCOMPARE(gezegd.last(), QString::fromStdString(v.Vlinda()->CommentaarTekst));
+    QCOMPARE(v.focusWidget(), focus);
+    QCOMPARE(Toegang(aankondiger)->text(QAccessible::Name), gezegd.last());
+
+    // A refused card: the status bar's answer is said too.
+    QVERIFY(SpeelTot(s, [&] {
+        if (s.toestand != Toestand::KiesKaart || s.Opkomer == 1)
+            return false;
+        bool bekennen = false;
+        bool ander = false;
+        for (int k = 1; k <= s.KaartenDezeRonde(); ++k) {
+            bekennen = bekennen || s.Spelers[1].Kaart[k].Kleur == s.GevraagdeKleur();
+            ander = ander || (s.Spelers[1].Kaart[k].IsKaart() && s.Spelers[1].Kaart[k].Kleur != s.GevraagdeKleur());
+        }
+        return bekennen && ander;
+    }));
+    for (int k = 1; k <= s.KaartenDezeRonde(); ++k)
+        if (s.Spelers[1].Kaart[k].IsKaart() && s.Spelers[1].Kaart[k].Kleur != s.GevraagdeKleur()) {
+            s.KaartGekozenMens(k);
+            break;
+        }
+    const QString weigering = v.StatusBar()->SimpleText();
+    QVERIFY(weigering.startsWith(QStringLiteral("Je moet kleur bekennen. Kies een ")));
+    QVERIFY(gezegd.contains(weigering));
 }
 
 QTEST_MAIN(TestToegankelijk)
