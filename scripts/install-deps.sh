@@ -15,6 +15,7 @@ packages=(
     debhelper dpkg-dev lintian
     clang libclang-rt-14-dev
     libcups2-dev cups-daemon cups-client
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()
