@@ -45,6 +45,7 @@ void Spel::Voorspellen()
     // A strong player may think while the window goes on; a new game
     // meanwhile ends this chain.
     const uint64_t generatie = generatie_;
+    NoteerSterkte();
     const Stoel::Bod bod = stoel_.Bied(*this, Voorspeller);
     ControleerKeten(generatie);
     bieder.Verwachting = bod.verwachting;

@@ -18,6 +18,7 @@ GespeeldSpel NeemSpelOp(const SpelStaat& s, const std::string& datum)
     g.strafpuntenPerSlag = s.opties.StrafpuntenPerSlag;
     g.foutVoorspeldNulPunten = s.opties.FoutVoorspeldNulPunten;
     g.negatieveScores = s.opties.NegatieveScores;
+    g.sterkte = s.SpelSterkte;
     for (int p = 1; p <= AantalSpelers; ++p) {
         const Speler& sp = s.Spelers[p];
         g.namen[p] = sp.Naam;
@@ -47,6 +48,7 @@ void ZetInStaat(const GespeeldSpel& spel, SpelStaat& s)
     VulKaartenPerRonde(s);
     const int aantal = std::min<int>(static_cast<int>(spel.rondes.size()), MaxRondes);
     s.opties.Rondmaken = spel.rondmaken;
+    s.SpelSterkte = static_cast<int16_t>(spel.sterkte);
     s.opties.IntroevenVerplicht = spel.introevenVerplicht;
     s.opties.PuntenPerSlag = static_cast<int16_t>(spel.puntenPerSlag);
     s.opties.StrafpuntenPerSlag = static_cast<int16_t>(spel.strafpuntenPerSlag);

@@ -191,7 +191,7 @@ void Spel::SpelAfgelopen()
     if (verslag_)
         verslag_->SpelAfgelopen(*this);
 
-    score_.TestHiScore(Spelers, opties, vandaag_());
+    score_.TestHiScore(Spelers, opties, vandaag_(), SpelSterkte > 0);
     view_->ToonScore();
     view_->AfgelopenCommentaar();
 

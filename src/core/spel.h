@@ -8,6 +8,8 @@
 #include "datum.h"
 #include "spelstaat.h"
 
+#include <algorithm>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -105,6 +107,8 @@ private:
     void Delen();
     void VolgendeBeurt();
     void Voorspellen();
+    // A computer player is about to decide at the level of the option.
+    void NoteerSterkte() { SpelSterkte = std::max(SpelSterkte, opties.Computersterkte); }
     void Voorspeld();
     void KaartLeggen(int kaartNr);
     void SlagNaarHoogste();

@@ -84,6 +84,9 @@ struct SpelStaat {
     int16_t RondeNr = 0;
     int16_t GescoordeRondes = 0; // rounds of this game scored so far
     std::array<Kaart, MaxRondes + 1> RondeTroef{}; // the trump card of each scored round
+    // The strongest level a computer player decided with this game: the
+    // option may change in the middle of one.
+    int16_t SpelSterkte = 0;
     int16_t AantalKaarten = 0;
     Kaart TroefKaart{};
     int16_t Troef = 0;

@@ -127,6 +127,7 @@ void Spel::ResetVars()
     }
     RondeNr = 0;
     GescoordeRondes = 0;
+    SpelSterkte = 0;
     toestand = Toestand::Geen;
     rondeBegin_.assign(MaxRondes + 1, std::nullopt);
 }
@@ -251,6 +252,7 @@ void Spel::VolgendeBeurt()
     if (speler.Soort == 0) {
         view_->StatusTekst("Wacht op de beurt van " + speler.Naam + "...");
         const uint64_t generatie = generatie_;
+        NoteerSterkte();
         const int k = stoel_.KiesKaart(*this, AanDeBeurt);
         ControleerKeten(generatie);
         KaartLeggen(k);

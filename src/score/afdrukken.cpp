@@ -145,6 +145,7 @@ bool TekenHighscorePagina(QPagedPaintDevice& apparaat, const HiScoreLijst& lijst
     pagina.NieuweRegel();
 
     bool metNR = false;
+    bool metSterk = false;
     for (int i = 1; i <= HiScoreGrootte; ++i) {
         const HiScoreRegel& regel = lijst.HiScore[i];
         pagina.ZetY(300 * i + 400);
@@ -152,6 +153,10 @@ bool TekenHighscorePagina(QPagedPaintDevice& apparaat, const HiScoreLijst& lijst
         pagina.Schrijf(600, LinksInVeld(pagina.Ingekort(QString::fromStdString(regel.Naam), NaamRuimte), 25));
         pagina.Schrijf(2600, RechtsInVeld(QString::fromStdString(regel.Datum), 10));
         pagina.Schrijf(3800, RechtsInVeld(QString::number(regel.Punten), 4));
+        if (regel.Sterk) {
+            pagina.Schrijf(4800, QStringLiteral("S"));
+            metSterk = true;
+        }
         if (regel.NR) {
             pagina.Schrijf(4400, QStringLiteral("NR"));
             pagina.NieuweRegel();
@@ -161,6 +166,10 @@ bool TekenHighscorePagina(QPagedPaintDevice& apparaat, const HiScoreLijst& lijst
     if (metNR) {
         pagina.NieuweRegel();
         pagina.Schrijf(200, QStringLiteral("( NR betekent: rondmaken niet toegestaan )"));
+    }
+    if (metSterk) {
+        pagina.NieuweRegel();
+        pagina.Schrijf(200, QStringLiteral("( S betekent: gespeeld ") + QString::fromUtf8(SterkUitleg) + QStringLiteral(" )"));
     }
     return p.end();
 }

@@ -23,7 +23,7 @@ void HiScoreLijst::NieuwSpel(SpelersRij& spelers)
     iemandInHiScore_ = false;
 }
 
-void HiScoreLijst::TestHiScore(SpelersRij& spelers, const Opties& opties, const wippel::Datum& vandaag)
+void HiScoreLijst::TestHiScore(SpelersRij& spelers, const Opties& opties, const wippel::Datum& vandaag, bool sterk)
 {
     for (int p = 1; p <= AantalSpelers; ++p) {
         Speler& sp = spelers[p];
@@ -48,6 +48,7 @@ void HiScoreLijst::TestHiScore(SpelersRij& spelers, const Opties& opties, const 
         nieuw.Punten = sp.Totaal;
         nieuw.SpelerNr = static_cast<int16_t>(p);
         nieuw.NR = !opties.Rondmaken;
+        nieuw.Sterk = sterk;
         sp.HiScorePlaats = static_cast<int16_t>(j);
     }
 }

@@ -15,6 +15,8 @@
 namespace wippel {
 
 inline constexpr int HiScoreGrootte = 15;
+// What the mark of a game against strong computer players means.
+inline constexpr const char* SterkUitleg = "tegen sterke computerspelers";
 
 struct HiScoreRegel {
     std::string Naam;
@@ -22,6 +24,7 @@ struct HiScoreRegel {
     int16_t Punten = 0;
     bool NR = false;   // played without rondmaken
     int16_t SpelerNr = 0; // in memory only: the player of the game just finished
+    bool Sterk = false; // against strong computer players; kept beside the file
 };
 
 class HiScoreLijst {
@@ -40,13 +43,16 @@ public:
     // Forgets the links of the last game.
     void NieuwSpel(SpelersRij& spelers);
     // Enters the totals of the game just finished, seat by seat.
-    void TestHiScore(SpelersRij& spelers, const Opties& opties, const wippel::Datum& vandaag);
+    void TestHiScore(SpelersRij& spelers, const Opties& opties, const wippel::Datum& vandaag, bool sterk = false);
     void UpdateSpelerNaam(const SpelersRij& spelers);
 
     // The file. Reading never fails: what cannot be read takes the default
-    // entry. Writing is atomic and returns false when it failed.
+    // entry. Writing is atomic and returns false when it failed. Which
+    // entries were made against strong computer players is kept in a file
+    // beside it (SterkPad), so the file itself stays as it always was.
     void InlezenHiScore(const std::string& pad, const wippel::Datum& vandaag);
     bool OpslaanHiScore(const std::string& pad) const;
+    static std::string SterkPad(const std::string& pad);
     // Deletes the file and reloads: the default list.
     bool HighscoreWissen(const std::string& pad, const wippel::Datum& vandaag);
     // The file was larger than any highscore file and was not read.

@@ -35,19 +35,35 @@ bool LeesScoreRegel(std::string_view tekst, int16_t& punten, bool& nr)
 
 } // namespace
 
+std::string HiScoreLijst::SterkPad(const std::string& pad)
+{
+    const std::string dat = ".dat";
+    const bool metDat = pad.size() >= dat.size() && pad.compare(pad.size() - dat.size(), dat.size(), dat) == 0;
+    return (metDat ? pad.substr(0, pad.size() - dat.size()) : pad) + ".sterk";
+}
+
 void HiScoreLijst::InlezenHiScore(const std::string& pad, const wippel::Datum& vandaag)
 {
     const GelezenTekst gelezen = LeesTekstBestand(pad);
     bestandTeGroot_ = gelezen.uitkomst == LeesUitkomst::TeGroot;
     bestandOnleesbaar_ = gelezen.uitkomst == LeesUitkomst::Mislukt || bestandTeGroot_;
     LeesHiScoreRegels(*this, gelezen.regels, vandaag);
+    const GelezenTekst sterk = LeesTekstBestand(SterkPad(pad));
+    MarkeerSterkeRegels(*this, sterk.uitkomst == LeesUitkomst::Gelezen ? sterk.regels : std::vector<std::string>{});
 }
 
 bool HiScoreLijst::OpslaanHiScore(const std::string& pad) const
 {
-    if (bestandOnleesbaar_)
+    if (bestandOnleesbaar_ || !SchrijfTekstBestand(pad, HiScoreTekstregels(*this)))
         return false;
-    return SchrijfTekstBestand(pad, HiScoreTekstregels(*this));
+    // The marks are an extra: without them the list is still whole.
+    const std::vector<std::string> sterk = SterkeTekstregels(*this);
+    const std::string sterkPad = SterkPad(pad);
+    if (!sterk.empty())
+        SchrijfTekstBestand(sterkPad, sterk);
+    else if (BestandBestaat(sterkPad))
+        VerwijderBestand(sterkPad);
+    return true;
 }
 
 void LeesHiScoreRegels(HiScoreLijst& lijst, const std::vector<std::string>& regels, const Datum& vandaag)
@@ -66,6 +82,46 @@ void LeesHiScoreRegels(HiScoreLijst& lijst, const std::vector<std::string>& rege
     }
 }
 
+namespace {
+
+std::string ScoreRegel(const HiScoreRegel& regel)
+{
+    return std::to_string(regel.Punten) + (regel.NR ? "*" : "");
+}
+
+std::string SterkeRegel(const HiScoreRegel& regel)
+{
+    return regel.Naam + '\t' + regel.Datum + '\t' + ScoreRegel(regel);
+}
+
+} // namespace
+
+void MarkeerSterkeRegels(HiScoreLijst& lijst, const std::vector<std::string>& regels)
+{
+    std::vector<bool> gebruikt(regels.size(), false);
+    for (int i = 1; i <= HiScoreGrootte; ++i) {
+        HiScoreRegel& regel = lijst.HiScore[i];
+        regel.Sterk = false;
+        const std::string sleutel = SterkeRegel(regel);
+        for (size_t j = 0; j < regels.size(); ++j) {
+            if (!gebruikt[j] && regels[j] == sleutel) {
+                gebruikt[j] = true;
+                regel.Sterk = true;
+                break;
+            }
+        }
+    }
+}
+
+std::vector<std::string> SterkeTekstregels(const HiScoreLijst& lijst)
+{
+    std::vector<std::string> regels;
+    for (int i = 1; i <= HiScoreGrootte; ++i)
+        if (lijst.HiScore[i].Sterk)
+            regels.push_back(SterkeRegel(lijst.HiScore[i]));
+    return regels;
+}
+
 std::vector<std::string> HiScoreTekstregels(const HiScoreLijst& lijst)
 {
     std::vector<std::string> regels;
@@ -73,7 +129,7 @@ std::vector<std::string> HiScoreTekstregels(const HiScoreLijst& lijst)
     for (int i = 1; i <= HiScoreGrootte; ++i) {
         regels.push_back(lijst.HiScore[i].Naam);
         regels.push_back(lijst.HiScore[i].Datum);
-        regels.push_back(std::to_string(lijst.HiScore[i].Punten) + (lijst.HiScore[i].NR ? "*" : ""));
+        regels.push_back(ScoreRegel(lijst.HiScore[i]));
     }
     return regels;
 }
@@ -81,6 +137,8 @@ std::vector<std::string> HiScoreTekstregels(const HiScoreLijst& lijst)
 bool HiScoreLijst::HighscoreWissen(const std::string& pad, const wippel::Datum& vandaag)
 {
     const bool verwijderd = VerwijderBestand(pad);
+    if (BestandBestaat(SterkPad(pad)))
+        VerwijderBestand(SterkPad(pad));
     InlezenHiScore(pad, vandaag);
     return verwijderd;
 }

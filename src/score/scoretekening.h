@@ -44,7 +44,7 @@ struct ScoreTekst {
     QRgb kleur = FelGroen;
     bool doorgestreept = false;
     bool vet = false;
-    QString volledig = {}; // its tooltip: the whole of a name cut short, the meaning of "NR"
+    QString volledig = {}; // its tooltip: the whole of a name cut short, the meaning of "NR" or "S"
 };
 
 // A line one pixel thick, as the rectangle it covers.

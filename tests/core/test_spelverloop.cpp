@@ -2,6 +2,7 @@
 // Whole games from a seed, the deal, the pauses, and a new game started
 // while the old one is paused.
 #include "core/automaat.h"
+#include "core/gespeeldspel.h"
 #include "core/verslag.h"
 #include "core/regels.h"
 #include "support/tafel.h"
@@ -94,6 +95,8 @@ private slots:
     void verschuifStappen_data();
     void verschuifStappen();
     void nieuwSpelTijdensWacht();
+    void sterkteVanHetSpel_data();
+    void sterkteVanHetSpel();
     void opmerkingOverBod_data();
     void opmerkingOverBod();
 };
@@ -301,4 +304,49 @@ void TestSpelverloop::opmerkingOverBod()
 }
 
 QTEST_APPLESS_MAIN(TestSpelverloop)
+void TestSpelverloop::sterkteVanHetSpel_data()
+{
+    QTest::addColumn<int>("vanafRonde"); // 0: never
+    QTest::addColumn<bool>("sterk");
+    QTest::newRow("nooit") << 0 << false;
+    QTest::newRow("hele spel") << 1 << true;
+    QTest::newRow("vanaf ronde 10") << 10 << true;
+    QTest::newRow("alleen de laatste ronde") << 19 << true;
+}
+
+// A game counts as played against strong computer players when one of them
+// decided at that level, even if the option was switched on late; the
+// history and the highscore entries of the game say so, the next game
+// starts afresh.
+void TestSpelverloop::sterkteVanHetSpel()
+{
+    QFETCH(int, vanafRonde);
+    QFETCH(bool, sterk);
+    Tafel t(3);
+    t.spel.opties.ComputersInHighScore = true;
+    for (int i = 1; i <= HiScoreGrootte; ++i)
+        t.score.HiScore[i].Punten = int16_t(-500 - i); // everybody gets in
+    t.spel.NieuwSpel();
+    if (vanafRonde > 0) {
+        SpeelTotBieden(t.spel, vanafRonde);
+        t.spel.opties.Computersterkte = 1;
+    }
+    QVERIFY(SpeelSpelUit(t.spel));
+
+    QCOMPARE(t.spel.SpelSterkte, int16_t(sterk ? 1 : 0));
+    QCOMPARE(NeemSpelOp(t.spel, "15-12-2026").sterkte, sterk ? 1 : 0);
+    int ingeschreven = 0;
+    for (int i = 1; i <= HiScoreGrootte; ++i) {
+        if (t.score.HiScore[i].SpelerNr > 0) {
+            ++ingeschreven;
+            QCOMPARE(t.score.HiScore[i].Sterk, sterk);
+        }
+    }
+    QCOMPARE(ingeschreven, 4);
+
+    t.spel.opties.Computersterkte = 0;
+    t.spel.NieuwSpel();
+    QCOMPARE(t.spel.SpelSterkte, int16_t(0));
+}
+
 #include "test_spelverloop.moc"

@@ -176,6 +176,24 @@ private slots:
         }
     }
 
+    // Games against strong computer players carry an "S" after the score
+    // (and after "NR"), explained under the list after the NR legend.
+    void sterkOpPapier()
+    {
+        HiScoreLijst lijst = Lijst({4});
+        lijst.HiScore[2].Sterk = true;
+        lijst.HiScore[4].Sterk = true;
+        const QString pad = QDir::current().filePath(QStringLiteral("score_afdruk_sterk.pdf"));
+        QVERIFY(MaakPdf(pad, lijst));
+        const QStringList regels = Regels(pad);
+        QCOMPARE(regels.size(), 2 + 15 + 2);
+        QVERIFY2(regels[3].simplified().endsWith(QStringLiteral(" -5 S")), qPrintable(regels[3]));
+        QVERIFY2(regels[5].simplified().endsWith(QStringLiteral(" 120 NR S")), qPrintable(regels[5]));
+        QVERIFY2(regels[6].simplified().endsWith(QStringLiteral(" 110")), qPrintable(regels[6]));
+        QCOMPARE(regels[17], QString("( NR betekent: rondmaken niet toegestaan )"));
+        QCOMPARE(regels[18], QString("( S betekent: gespeeld tegen sterke computerspelers )"));
+    }
+
     // A name of 40 characters ends before the date's column, cut short;
     // the name of who printed it stays on the paper.
     void langeNaamBlijftInZijnPlaats()

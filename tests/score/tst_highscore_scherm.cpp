@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The highscore list on screen: entries of games without rondmaken carry
-// "NR" as the printed page does, the year is written in full when every
+// "NR" as the printed page does, games against strong computer players an
+// "S" where it fits and in the tooltip of "NR" where not, the year is written in full when every
 // line has room, and the list can be kept as a PDF file.
 #include "score/afdrukken.h"
 #include "score/hiscore.h"
@@ -70,6 +71,37 @@ private slots:
         QVERIFY(tweede[4]->plek.x() + Breedte(QStringLiteral("NR")) <= ScoreBlokBreedte);
         for (int i : {1, 3, 15})
             QCOMPARE(Regel(t, i).size(), size_t(4));
+    }
+
+    void sterkStaatAchterDePuntenAlsHetPast()
+    {
+        HiScoreLijst lijst;
+        lijst.StandaardLijst(Datum{15, 3, 2024});
+        lijst.HiScore[3].Sterk = true;
+        lijst.HiScore[4] = {"Anna", "03-24", 140, true, 0, true};
+        lijst.HiScore[5] = {"Piet", "03-24", 9, true, 0, true};
+        const ScoreTekening t = TekenHiScore(lijst, Breedte);
+        const QString sterk = QStringLiteral("S betekent: gespeeld tegen sterke computerspelers");
+
+        const auto derde = Regel(t, 3);
+        QCOMPARE(derde.size(), size_t(5));
+        QCOMPARE(derde[4]->tekst, QStringLiteral("S"));
+        QCOMPARE(derde[4]->plek.x(), 139 + Breedte(QStringLiteral("130")) + 3);
+        QCOMPARE(derde[4]->volledig, sterk);
+
+        // "140 NR S" would cross the block's edge: the tooltip of NR tells it.
+        const auto vierde = Regel(t, 4);
+        QCOMPARE(vierde.size(), size_t(5));
+        QCOMPARE(vierde[4]->tekst, QStringLiteral("NR"));
+        QVERIFY(vierde[4]->volledig.contains(QStringLiteral("Gespeeld tegen sterke computerspelers")));
+
+        const auto vijfde = Regel(t, 5);
+        QCOMPARE(vijfde.size(), size_t(6));
+        QCOMPARE(vijfde[4]->tekst, QStringLiteral("NR"));
+        QCOMPARE(vijfde[4]->volledig, QStringLiteral("NR betekent: rondmaken niet toegestaan"));
+        QCOMPARE(vijfde[5]->tekst, QStringLiteral("S"));
+        QCOMPARE(vijfde[5]->plek.x(), vijfde[4]->plek.x() + Breedte(QStringLiteral("NR")) + 3);
+        QVERIFY(vijfde[5]->plek.x() + Breedte(QStringLiteral("S")) <= ScoreBlokBreedte - 2);
     }
 
     void hetJaarVolAlsHetPast()

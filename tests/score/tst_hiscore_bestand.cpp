@@ -165,6 +165,62 @@ private slots:
         QVERIFY(LeesBytes(pad).startsWith("Anna\r\n06-24\r\n155\r\nWippel\r\n06-24\r\n150\r\n"));
     }
 
+    // Games against strong computer players are marked in a file beside the
+    // list: the list's own file stays byte for byte what it was, the marks
+    // follow their entries when another program rewrote the list, and a
+    // list without marks leaves no side file.
+    void sterkeSpellen()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath("hiscore.dat");
+        const QString sterkPad = map.filePath("hiscore.sterk");
+        QCOMPARE(QString::fromStdString(HiScoreLijst::SterkPad(Std(pad))), sterkPad);
+
+        HiScoreLijst gewoon;
+        gewoon.StandaardLijst(Vandaag);
+        gewoon.HiScore[1] = {"Henk", "03-02", 187, true, 0};
+        gewoon.HiScore[2] = {"Anna", "03-02", 170, false, 0};
+        HiScoreLijst lijst = gewoon;
+        lijst.HiScore[2].Sterk = true;
+        lijst.HiScore[3].Sterk = true; // a default entry: "Wippel", 130
+        QVERIFY(gewoon.OpslaanHiScore(Std(pad)));
+        const QByteArray zonderMerk = LeesBytes(pad);
+        QVERIFY(!QFile::exists(sterkPad));
+        QVERIFY(lijst.OpslaanHiScore(Std(pad)));
+        QCOMPARE(LeesBytes(pad), zonderMerk);
+        QCOMPARE(LeesBytes(sterkPad), QByteArray("Anna\t03-02\t170\r\nWippel\t06-24\t130\r\n"));
+
+        const auto merken = [](const HiScoreLijst& l) {
+            QList<int> plaatsen;
+            for (int i = 1; i <= HiScoreGrootte; ++i)
+                if (l.HiScore[i].Sterk)
+                    plaatsen << i;
+            return plaatsen;
+        };
+        HiScoreLijst terug;
+        terug.InlezenHiScore(Std(pad), Vandaag);
+        QCOMPARE(merken(terug), (QList<int>{2, 3}));
+
+        // An older version put a new best game on top and dropped Anna: the
+        // default entry keeps its mark one place lower, each line marks once.
+        QStringList regels = {"Kees", "04-02", "200", "Henk", "03-02", "187*"};
+        for (int i = 3; i <= HiScoreGrootte; ++i)
+            regels << "Wippel" << "06-24" << QString::number(160 - 10 * i);
+        QVERIFY(SchrijfBytes(pad, (regels.join("\r\n") + "\r\n").toUtf8()));
+        terug.InlezenHiScore(Std(pad), Vandaag);
+        QCOMPARE(merken(terug), (QList<int>{3}));
+
+        // Once no entry is marked the side file goes.
+        terug.HiScore[3].Sterk = false;
+        QVERIFY(terug.OpslaanHiScore(Std(pad)));
+        QVERIFY(!QFile::exists(sterkPad));
+
+        QVERIFY(lijst.OpslaanHiScore(Std(pad)));
+        QVERIFY(lijst.HighscoreWissen(Std(pad), Vandaag));
+        QVERIFY(!QFile::exists(sterkPad));
+        QVERIFY(merken(lijst).isEmpty());
+    }
+
     // A folder where the file should be: the defaults in memory, and the
     // folder is neither written over nor deleted.
     void onleesbaar()
