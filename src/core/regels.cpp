@@ -130,6 +130,7 @@ void LegOpTafel(SpelStaat& s, int p, int k, Kaart kaart)
     s.OpTafel[p] = kaart;
     speler.Kaart[k] = GeenKaart;
     s.Plaats(kaart) = OpTafelNu;
+    s.GelegdDoor[kaart.Kleur][kaart.Waarde] = static_cast<int8_t>(p);
     --speler.KaartenInHand;
 
     NoteerGeenKleur(s, p, kaart);

@@ -72,6 +72,8 @@ struct SpelStaat {
     std::array<Kaart, 53> Stapel{};
     int16_t AantalInStapel = 0;
     std::array<std::array<int16_t, 15>, 5> KaartPlaats{};
+    // Who laid each card of this round on the table; 0: nobody yet.
+    std::array<std::array<int8_t, 15>, 5> GelegdDoor{};
     SpelersRij Spelers{};
 
     // Game constants and the table of rounds

@@ -153,6 +153,7 @@ void Spel::ResetRondeVars()
         OpTafel[p] = GeenKaart;
     }
     BouwEnSchudStapel(*this, rnd_);
+    GelegdDoor = {};
     for (int p = 1; p <= AantalSpelers; ++p)
         Spelers[p].GeenKleur = {};
 }

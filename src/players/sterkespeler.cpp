@@ -13,6 +13,14 @@ namespace {
 
 using Klok = std::chrono::steady_clock;
 
+constexpr int MaxPogingen = 64;
+
+// Uniform in [0, 1).
+double Kans(Loting& loting)
+{
+    return static_cast<double>(loting.Volgende() >> 11) * 0x1.0p-53;
+}
+
 // Which decision of the game this is, from what everybody sees: the game,
 // the round, and the bids or cards made so far in it.
 uint64_t Beslissing(const SpelStaat& s, bool bod)
@@ -31,6 +39,7 @@ template <typename Speel>
 int SterkeSpeler::Kies(const SpelStaat& s, int p, uint64_t beslissing, int keuzes, int voorkeur, Speel speel)
 {
     trekking_.Bereid(s, p);
+    bewijs_.Bereid(s, p);
     Loting loting(Mengzaad(zaad_, p, beslissing));
     monster_ = s;
     // Every unseen card is dealt anew in each draw; the deck's order is
@@ -44,7 +53,13 @@ int SterkeSpeler::Kies(const SpelStaat& s, int p, uint64_t beslissing, int keuze
     int m = 0;
     try {
         while (m < denktijd_.monsters) {
-            trekking_.Trek(loting, monster_);
+            // A deal is kept with the chance that it fits the bids; a few
+            // tries at most, so a strange bid cannot stall the choice.
+            for (int poging = 1;; ++poging) {
+                trekking_.Trek(loting, monster_);
+                if (bewijs_.Leeg() || poging == MaxPogingen || Kans(loting) < bewijs_.Gewicht(monster_))
+                    break;
+            }
             for (int i = 0; i < keuzes; ++i) {
                 werk_ = monster_;
                 som_[i] += speel(werk_, keuze_[i]);

@@ -2,11 +2,13 @@
 // The strong computer player: for every bid and card it draws deals of the
 // cards it cannot see, plays each choice out in every deal with the usual
 // judgement in all seats, and takes the choice that scored best for itself
-// on average; on a tie the usual choice. Its draws come from a generator
+// on average; on a tie the usual choice. Deals that fit the bids already
+// made are drawn more often, as the bidders' hands would make them. Its draws come from a generator
 // of its own, seeded from the game's seed, the seat and the decision, so a
 // seeded game replays exactly.
 #pragma once
 
+#include "bodbewijs.h"
 #include "computerspeler.h"
 #include "trekking.h"
 
@@ -48,6 +50,7 @@ private:
     Denktijd denktijd_;
     int monsters_ = 0;
     Trekking trekking_;
+    BodBewijs bewijs_;
     std::array<int, MaxKeuzes> keuze_{};
     std::array<long long, MaxKeuzes> som_{};
     SpelStaat monster_;

@@ -220,6 +220,43 @@ private slots:
         QVERIFY(metGeenKleur > 100);
     }
 
+    // The real deal fits every bid made, at every decision of a seeded game
+    // (everybody bids by the usual judgement there), also after cards were
+    // laid; the same deal with two bidders' hands exchanged often does not.
+    void wareDelingPastBijDeBiedingen_data() { regelsets_data(); }
+    void wareDelingPastBijDeBiedingen()
+    {
+        QFETCH(Opties, opties);
+        BodBewijs bewijs;
+        int metBiedingen = 0;
+        int naGelegdeKaarten = 0;
+        int minderNaRuil = 0;
+        Verklikker stoel;
+        stoel.bijElkeBeslissing = [&](const SpelStaat& s, int p) {
+            bewijs.Bereid(s, p);
+            if (bewijs.Leeg())
+                return;
+            ++metBiedingen;
+            naGelegdeKaarten += s.AantalKaarten < s.KaartenDezeRonde();
+            QCOMPARE(bewijs.Gewicht(s), 1.0);
+
+            const int a = Volgende(p);
+            const int b = Volgende(a);
+            if (s.Spelers[a].Voorspelling >= 0 && s.Spelers[b].Voorspelling >= 0 &&
+                s.Spelers[a].KaartenInHand == s.Spelers[b].KaartenInHand) {
+                SpelStaat geruild = s;
+                std::swap(geruild.Spelers[a].Kaart, geruild.Spelers[b].Kaart);
+                const double gewicht = bewijs.Gewicht(geruild);
+                QVERIFY(gewicht > 0 && gewicht <= 1);
+                minderNaRuil += gewicht < 1;
+            }
+        };
+        SpeelSpellen(stoel, 13, 2, opties);
+        QVERIFY(metBiedingen > 500);
+        QVERIFY(naGelegdeKaarten > 300);
+        QVERIFY(minderNaRuil > 100);
+    }
+
     void beslissingHangtNietAfVanVerborgenKaarten_data() { regelsets_data(); }
     void beslissingHangtNietAfVanVerborgenKaarten()
     {
