@@ -10,6 +10,7 @@
 #include "storage/paden.h"
 #include "table/beeld.h"
 #include "table/frmmain.h"
+#include "table/speeltafel.h"
 #include "table/toepassing.h"
 
 #include <benchmark/benchmark.h>
@@ -69,7 +70,7 @@ struct Tafel {
             QThread::msleep(10);
         }
         klaar = klaarVoorBeeld();
-        v.FormResize();
+        v.Tafel().FormResize();
         QApplication::processEvents();
     }
 };
@@ -93,13 +94,13 @@ void BM_BeeldVanEenBeweging(benchmark::State& state)
         state.SkipWithError("the window did not get its size on the screen");
         return;
     }
-    Beeld* kaart = v.TafelBeeld(3);
+    Beeld* kaart = v.Tafel().TafelBeeld(3);
     kaart->ZetKaart(Kaart{12, 4});
     kaart->show();
     kaart->raise();
     // From the top fan to the table in the slowest move's steps.
-    const QPoint van = v.HandBeeld(3, 1)->pos();
-    const QPoint naar = frmMain::Pixels(v.TafelIndeling().opTafel[2]).topLeft();
+    const QPoint van = v.Tafel().HandBeeld(3, 1)->pos();
+    const QPoint naar = Speeltafel::Pixels(v.Tafel().TafelIndeling().opTafel[2]).topLeft();
     const int n = VerschuifStappen(0);
     kaart->move(van);
     kaart->repaint(); // the face drawn once into the cache

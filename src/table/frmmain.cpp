@@ -1,61 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table's elements, their layout for any window size, the fans of the
-// hands, the bid markers, and the two kinds of pacing: card moves and pauses.
+// The window around the table: its parts put together, the hostess's
+// wiring, its place and size on the screen, pauses and closing.
 #include "frmmain.h"
 
-#include "beeld.h"
-#include "voorspelpaneel.h"
-#include "beeldklok.h"
-#include "vensterplaats.h"
 #include "controls/ctlstatusbar.h"
-#include "controls/twips.h"
 #include "core/spel.h"
-#include "resources/plaatjes.h"
-#include "score/hiscore.h"
-#include "score/podium.h"
-#include "score/scoreblok.h"
 #include "hostess/ctlpraatwolkje.h"
 #include "hostess/vlinda.h"
 #include "hostess/vlindabeeld.h"
-#include "score/lettertypen.h"
+#include "score/podium.h"
+#include "speeltafel.h"
 #include "toegang.h"
+#include "vensterplaats.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 
-#include <algorithm>
 #include <cmath>
 
 namespace wippel {
-
-namespace {
-
-int NaarPixels(double twips)
-{
-    return static_cast<int>(std::lround(twips / TwipsPerPixel));
-}
-
-constexpr double NaamPunten = 8.25;
-
-QFont NaamLetter()
-{
-    return SchreefloosLetter(NaamPunten);
-}
-
-} // namespace
-
-QRect frmMain::Pixels(const Rechthoek& r)
-{
-    return {NaarPixels(r.links), NaarPixels(r.boven), NaarPixels(r.breedte), NaarPixels(r.hoogte)};
-}
 
 frmMain::frmMain(Spel& spel, HiScoreLijst& hiscore, QWidget* parent)
     : QMainWindow(parent), spel_(spel), hiscore_(hiscore)
@@ -63,145 +30,35 @@ frmMain::frmMain(Spel& spel, HiScoreLijst& hiscore, QWidget* parent)
     setWindowTitle(QStringLiteral("Wippel"));
     // Before the first widget, which a screen reader may ask for at once.
     InstalleerToegang();
-    MaakTafel();
+    veld_ = new Speeltafel(spel_, hiscore_, this);
+    setCentralWidget(veld_);
+    Podium* einde = veld_->Einde();
+    connect(einde, &Podium::NieuwSpel, this, [this] { spel_.NieuwSpel(); });
+    connect(einde, &Podium::Afsluiten, this, &QWidget::close);
+    connect(einde, &Podium::Verloop, this, [this] { MenuVerloop(); });
+    connect(einde, &Podium::StatusTekst, this, [this](const QString& tekst) { statusBar_->SetSimpleText(tekst); });
+    connect(veld_->HelpKnop(), &QPushButton::clicked, this, [this] {
+        spel_.opties.Spelhulp = !spel_.opties.Spelhulp;
+        SpelhulpAanUit();
+    });
     MaakStatusBar();
     MaakMenus();
-    qApp->installEventFilter(this);
+    veld_->ZetMenus(&menus_);
 }
 
 frmMain::~frmMain()
 {
-    qApp->removeEventFilter(this);
     // The corner talks to the hostess until it goes: it must go first.
     delete vlindaHoek_;
     vlindaHoek_ = nullptr;
 }
 
-void frmMain::MaakTafel()
-{
-    centraal_ = new QWidget(this);
-    centraal_->setAutoFillBackground(true);
-    QPalette palet = centraal_->palette();
-    palet.setColor(QPalette::Window, QColor(TafelGroen));
-    centraal_->setPalette(palet);
-    setCentralWidget(centraal_);
-
-    fraSpelen_ = new wippel::Speelveld(centraal_);
-    // Under every card: it only paints its focus frame.
-    handLijst_ = new HandLijst(fraSpelen_);
-    fraEinde_ = new Podium(spel_, centraal_);
-    fraEinde_->hide();
-    connect(fraEinde_, &Podium::NieuwSpel, this, [this] { spel_.NieuwSpel(); });
-    connect(fraEinde_, &Podium::Afsluiten, this, &QWidget::close);
-    connect(fraEinde_, &Podium::Verloop, this, [this] { MenuVerloop(); });
-    connect(fraEinde_, &Podium::StatusTekst, this, [this](const QString& tekst) { statusBar_->SetSimpleText(tekst); });
-
-    picScore_ = new ScoreBlok(spel_, hiscore_, centraal_);
-    fraTroef_ = new QWidget(centraal_);
-    picTroef_ = new Beeld(fraTroef_);
-    picTroef_->setGeometry(Pixels({0, 120, NormaleKaartBreedte, NormaleKaartHoogte}));
-    picTroef_->setToolTip(QStringLiteral("Dit is de troef"));
-    connect(picTroef_, &Beeld::ingedrukt, this, [this](Qt::MouseButton knop) {
-        if (knop == Qt::RightButton)
-            ToonContextMenu(menus_.mnuTroef);
-    });
-    auto* troefTekst = new TroefTekst(fraTroef_);
-    troefTekst->setGeometry(Pixels({1080, 1185, 150, 375}));
-
-    imgVrouw_ = new VlindaBeeld(centraal_);
-    imgVrouw_->setToolTip(QStringLiteral("Ik ben Vlinda, en ik hou je in de gaten!"));
-    cmdHelp_ = new QPushButton(QStringLiteral("Help"), centraal_);
-    cmdHelp_->hide();
-    connect(cmdHelp_, &QPushButton::clicked, this, [this] {
-        spel_.opties.Spelhulp = !spel_.opties.Spelhulp;
-        SpelhulpAanUit();
-    });
-    praatwolkjePunt_ = new PraatwolkjePunt(centraal_);
-    praatwolkjePunt_->hide();
-    praatwolkje_ = new CtlPraatwolkje(centraal_);
-    praatwolkje_->hide();
-    praatwolkje_->installEventFilter(this);
-
-    for (int p = 1; p <= 4; ++p) {
-        auto* naam = new SchaduwTekst(fraSpelen_);
-        naam->setFont(NaamLetter());
-        naam->resize(Pixels({0, 0, NaamBreedte + TwipsPerPixel, NaamHoogte + TwipsPerPixel}).size());
-        naam->ZetUitlijning(NaamRechts(p) ? Qt::AlignRight : Qt::AlignLeft);
-        naam->setToolTip(QStringLiteral("Speler %1").arg(p));
-        naam->setCursor(Qt::IBeamCursor);
-        // A name has its place beside a hand: none before the first deal.
-        naam->hide();
-        connect(naam, &SchaduwTekst::ingedrukt, this, [this, p](Qt::MouseButton knop) {
-            if (knop == Qt::LeftButton)
-                StartNaamWijzigen(p);
-            else if (knop == Qt::RightButton) {
-                menuSpeler_ = p;
-                ToonContextMenu(menus_.mnuSpelerNaam);
-            }
-        });
-        lblNaam_[p - 1] = naam;
-    }
-    for (int p = 0; p < 4; ++p) {
-        imgOpTafel_[p] = new Beeld(fraSpelen_);
-        imgOpTafel_[p]->hide();
-    }
-    laatsteSlagBeeld_ = new LaatsteSlagBeeld(fraSpelen_);
-    laatsteSlagBeeld_->setFont(NaamLetter());
-    for (int i : {0, 10, 20, 30}) {
-        HandSlot(i);
-        RondjeSlot(i);
-    }
-
-    imgKaartAanwijs_ = new Beeld(fraSpelen_);
-    imgKaartAanwijs_->ZetBron([](QSize grootte, qreal ratio) {
-        QPixmap pijl(grootte * ratio);
-        pijl.setDevicePixelRatio(ratio);
-        pijl.fill(Qt::transparent);
-        QPainter painter(&pijl);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::black, 0.5));
-        painter.setBrush(QColor(Geel));
-        const double w = grootte.width();
-        const double h = grootte.height();
-        painter.drawPolygon(QPolygonF{{0.5, 0.5}, {w - 0.5, 0.5}, {w / 2, h - 0.5}});
-        return pijl;
-    });
-    imgKaartAanwijs_->resize(Pixels({0, 0, AanwijsBreedte, AanwijsHoogte}).size());
-    imgKaartAanwijs_->setToolTip(QStringLiteral("Druk op spatie om deze kaart op te gooien"));
-    imgKaartAanwijs_->hide();
-    connect(imgKaartAanwijs_, &Beeld::ingedrukt, imgKaartAanwijs_, &QWidget::hide);
-
-    fraVoorspellen_ = new VoorspelPaneel(fraSpelen_);
-    fraVoorspellen_->setPalette(palet);
-    for (int k = 0; k <= 10; ++k)
-        cmdVoorspellen_[k] = fraVoorspellen_->Knop(k);
-    connect(fraVoorspellen_, &VoorspelPaneel::geboden, this, [this](int k) { Bied(k); });
-    connect(fraVoorspellen_, &VoorspelPaneel::menuGevraagd, this, [this] { ToonContextMenu(menus_.mnuVoorspellen); });
-    fraVoorspellen_->hide();
-    picPijltje_ = new Pijltje(fraVoorspellen_);
-    fraVoorspellen_->ZetPijltje(picPijltje_);
-    picPijltje_->hide();
-
-    txtNaamWijzig_ = new QLineEdit(fraSpelen_);
-    txtNaamWijzig_->hide();
-    connect(txtNaamWijzig_, &QLineEdit::editingFinished, this, [this] {
-        if (naamBezig_)
-            NaamAccepteren();
-    });
-
-    MaakToegang();
-
-    timResize_ = new QTimer(this);
-    timResize_->setSingleShot(true);
-    timResize_->setInterval(100);
-    connect(timResize_, &QTimer::timeout, this, &frmMain::FormResize);
-}
-
 void frmMain::MaakStatusBar()
 {
-    statusBar_ = new CtlStatusBar(centraal_);
+    // At the table's foot, where the table's layout puts it.
+    statusBar_ = new CtlStatusBar(veld_);
     // The table's small type: the longest game type fits its 1200 twips.
-    statusBar_->setFont(NaamLetter());
+    statusBar_->setFont(Speeltafel::KleineLetter());
     statusBar_->SetNumPanels(2);
     for (int i = 0; i < 2; ++i) {
         statusBar_->SetPanelText(i, {});
@@ -212,138 +69,27 @@ void frmMain::MaakStatusBar()
     statusBar_->SetPanelToolTip(1, QStringLiteral("Het aantal slagen dat over is"));
     statusBar_->SetPanelWhatsThisHelpID(0, 1006);
     statusBar_->SetPanelWhatsThisHelpID(1, 1007);
-}
-
-Beeld* frmMain::HandSlot(int i)
-{
-    if (!imgInHanden_[i]) {
-        auto* beeld = new Beeld(fraSpelen_);
-        beeld->hide();
-        const QSize maat = KaartMaat();
-        beeld->resize(Pixels({0, 0, double(maat.width()), double(maat.height())}).size());
-        if (i >= 10)
-            beeld->ZetBron([this](QSize grootte, qreal ratio) {
-                return Plaatjes::Gedeeld().Achterkant(QString::fromStdString(spel_.opties.Achterkant),
-                                                      omgeving_.achterkantMap, grootte, ratio);
-            });
-        beeld->raise();
-        if (i < 10) {
-            beeld->ZetRol(QAccessible::ListItem);
-            beeld->ZetLijst(handLijst_);
-        }
-        connect(beeld, &Beeld::ingedrukt, this, [this, i](Qt::MouseButton knop) { HandKaartGeklikt(i, knop); });
-        imgInHanden_[i] = beeld;
-    }
-    return imgInHanden_[i];
-}
-
-Beeld* frmMain::RondjeSlot(int i)
-{
-    if (!imgSlagen_[i]) {
-        auto* beeld = new Beeld(fraSpelen_);
-        beeld->resize(Pixels({0, 0, RondjeGrootte, RondjeGrootte}).size());
-        beeld->hide();
-        connect(beeld, &Beeld::losgelaten, this, [this](Qt::MouseButton knop) {
-            if (knop == Qt::RightButton)
-                ToonContextMenu(menus_.mnuRondjes);
-        });
-        imgSlagen_[i] = beeld;
-    }
-    return imgSlagen_[i];
-}
-
-QSize frmMain::KaartMaat() const
-{
-    if (spel_.opties.AutomatischeKaarten) {
-        const KaartTwips kaart = GeschaaldeKaart(kaartSchaal_);
-        return {kaart.breedte, kaart.hoogte};
-    }
-    return spel_.opties.GroteKaarten ? QSize(2 * NormaleKaartBreedte, 2 * NormaleKaartHoogte)
-                                     : QSize(NormaleKaartBreedte, NormaleKaartHoogte);
-}
-
-double frmMain::Schaal() const
-{
-    return spel_.opties.AutomatischeKaarten ? kaartSchaal_ : 1.0;
-}
-
-int frmMain::WaaierStap(int p) const
-{
-    const int stap = GeschaaldeAfstand((p == 1 && spel_.opties.BreedUitspreiden) ? BreedUitgespreid : KaartAfstand,
-                                       Schaal());
-    // The human's cards that grow keep every covered corner index whole,
-    // the "10" too; the others show only backs.
-    if (p == 1 && spel_.opties.AutomatischeKaarten)
-        return std::max(stap, IndexStap(KaartMaat().width()));
-    return stap;
-}
-
-void frmMain::ZetTekstMaat()
-{
-    // The names, the pointer and the bid panel grow with the cards, so they
-    // stay in proportion to what they stand beside.
-    const double schaal = Schaal();
-    const auto twips = [schaal](int normaal) { return double(GeschaaldeAfstand(normaal, schaal)); };
-    const QSize naam = Pixels({0, 0, twips(NaamBreedte) + TwipsPerPixel, twips(NaamHoogte) + TwipsPerPixel}).size();
-    for (SchaduwTekst* label : lblNaam_) {
-        label->setFont(SchreefloosLetter(NaamPunten * schaal));
-        label->resize(naam);
-    }
-    laatsteSlagBeeld_->setFont(SchreefloosLetter(NaamPunten * schaal));
-    txtNaamWijzig_->setFont(Vergroot(QApplication::font(txtNaamWijzig_), schaal));
-    imgKaartAanwijs_->resize(Pixels({0, 0, twips(AanwijsBreedte), twips(AanwijsHoogte)}).size());
-    fraVoorspellen_->ZetSchaal(schaal);
-    tekstSchaal_ = schaal;
+    veld_->ZetStatusBar(statusBar_);
 }
 
 void frmMain::InitControls()
 {
-    imgVrouw_->ZetPlaatje(300);
     // Start-up applies the help only when it is on; the button must show without it.
-    cmdHelp_->setVisible(!spel_.opties.Spelhulp);
+    veld_->HelpKnop()->setVisible(!spel_.opties.Spelhulp);
     ZetWatIsDit();
-    for (int p = 1; p <= 4; ++p)
-        ToonNaam(p);
-    ZetAchterkant();
     ZetVinkjes();
-    if (spel_.opties.GroteKaarten || spel_.opties.AutomatischeKaarten)
-        KaartgrootteInstellen();
+    veld_->InitControls();
 }
 
 void frmMain::ZetOmgeving(Omgeving omgeving)
 {
     omgeving_ = std::move(omgeving);
-}
-
-void frmMain::ZetAchterkant()
-{
-    Plaatjes::Gedeeld().VergeetMislukteAchterkanten();
-    for (int i = 10; i < 40; ++i)
-        if (imgInHanden_[i])
-            imgInHanden_[i]->update();
-}
-
-void frmMain::KaartgrootteInstellen()
-{
-    ZetKaartMaat();
-    FormResize();
-}
-
-void frmMain::ZetKaartMaat()
-{
-    const QSize maat = KaartMaat();
-    const QSize pixels = Pixels({0, 0, double(maat.width()), double(maat.height())}).size();
-    for (Beeld* beeld : imgInHanden_)
-        if (beeld)
-            beeld->resize(pixels);
-    for (Beeld* beeld : imgOpTafel_)
-        beeld->resize(pixels);
+    veld_->ZetAchterkantMap(omgeving_.achterkantMap);
 }
 
 void frmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    timResize_->start(); // restarts the wait: one layout after a burst
     PasStartmaatAan();
 }
 
@@ -361,7 +107,7 @@ void frmMain::ToonOpStartmaat(QSize maat)
     // shows up in time the client shrinks by it, once.
     resize(maat);
     move(MiddenOpScherm(maat));
-    FormResize();
+    veld_->FormResize();
     startMaat_ = maat;
     show();
     QTimer::singleShot(2000, this, [this] { startMaat_ = {}; });
@@ -379,7 +125,7 @@ bool frmMain::ToonOpVensterplaats(const std::string& tekst)
     if (!plek)
         return false;
     setGeometry(*plek);
-    FormResize();
+    veld_->FormResize();
     if (stand->gemaximaliseerd)
         showMaximized();
     else
@@ -410,73 +156,14 @@ QPoint frmMain::MiddenOpScherm(QSize maat) const
     return {scherm.x() + (scherm.width() - maat.width()) / 2, scherm.y() + (scherm.height() - maat.height()) / 2};
 }
 
-void frmMain::FormResize()
-{
-    timResize_->stop();
-    const int statusHoogte = PixelsNaarTwips(statusBar_->sizeHint().height());
-    const int breedte = PixelsNaarTwips(centraal_->width());
-    const int hoogte = PixelsNaarTwips(centraal_->height());
-    if (spel_.opties.AutomatischeKaarten) {
-        // The playing area does not depend on the cards: it gives their size.
-        const Indeling ruimte = BerekenIndeling(breedte, hoogte, statusHoogte, NormaleKaartBreedte, NormaleKaartHoogte);
-        kaartSchaal_ = AutomatischeSchaal(ruimte.fraSpelen.breedte, ruimte.fraSpelen.hoogte);
-        ZetKaartMaat();
-    }
-    if (Schaal() != tekstSchaal_)
-        ZetTekstMaat();
-    const QSize maat = KaartMaat();
-    indeling_ = BerekenIndeling(breedte, hoogte, statusHoogte, maat.width(), maat.height(), {}, Schaal());
-    const Indeling& in = indeling_;
-
-    statusBar_->setGeometry(Pixels(in.statusBar));
-    picScore_->setGeometry(Pixels(in.picScore));
-    fraTroef_->setGeometry(Pixels(in.fraTroef));
-    imgVrouw_->setGeometry(Pixels(in.imgVrouw));
-    cmdHelp_->setGeometry(Pixels(in.cmdHelp));
-    PlaatsPraatwolkje();
-    fraSpelen_->setGeometry(Pixels(in.fraSpelen));
-    fraEinde_->setGeometry(Pixels(in.fraSpelen));
-
-    for (int p = 0; p < 4; ++p)
-        if (imgOpTafel_[p] != bewegend_)
-            imgOpTafel_[p]->setGeometry(Pixels(in.opTafel[p]));
-    if (laatsteSlagBeeld_->isVisible())
-        ToonLaatsteSlag();
-
-    if (!fraSpelen_->isHidden()) {
-        for (int p = 1; p <= 4; ++p)
-            SchikKaartenVanSpeler(p);
-        for (int p = 1; p <= 4; ++p)
-            ToonRondjesVanSpeler(p);
-    }
-    imgKaartAanwijs_->move(imgKaartAanwijs_->x(), imgInHanden_[0]->y() - imgKaartAanwijs_->height());
-    fraVoorspellen_->move(Pixels(in.fraVoorspellen).topLeft());
-}
-
-void frmMain::PlaatsPraatwolkje()
-{
-    // Shown, the bubble keeps 60 twips from the right edge; a resize gives it 120.
-    const double breedte = PixelsNaarTwips(praatwolkje_->width());
-    praatwolkje_->move(NaarPixels(indeling_.W - breedte - 120), praatwolkje_->y());
-    ZetPraatwolkjeOpPunt();
-}
-
-void frmMain::ZetPraatwolkjeOpPunt()
-{
-    // Its height follows its text; it stands on its tail, and where the
-    // window has room the two stand clear of the trump card.
-    const double hoogte = PixelsNaarTwips(praatwolkje_->height());
-    const Rechthoek punt = PuntVoorPraatwolkje(indeling_, hoogte);
-    praatwolkjePunt_->setGeometry(Pixels(punt));
-    praatwolkje_->move(praatwolkje_->x(), NaarPixels(punt.boven - hoogte + PraatwolkjeOverlap));
-}
-
 void frmMain::MaakVlinda(Willekeur& rnd)
 {
     vlinda_ = std::make_unique<clsVlinda>(spel_, rnd);
-    vlindaHoek_ = new VlindaHoek(*vlinda_, *praatwolkje_, *praatwolkjePunt_, *imgVrouw_, *picPijltje_, this);
+    vlindaHoek_ = new VlindaHoek(*vlinda_, *veld_->Praatwolkje(), *veld_->PraatwolkjeStip(), *veld_->Vrouw(),
+                                 *veld_->BiedPijltje(), this);
     vlinda_->ZetScherm(vlindaHoek_);
-    vlindaHoek_->ZetPlaatser([this] { ZetPraatwolkjeOpPunt(); });
+    veld_->ZetVlinda(vlinda_.get());
+    vlindaHoek_->ZetPlaatser([this] { veld_->ZetPraatwolkjeOpPunt(); });
     menus_.mnuVlinda = &vlindaHoek_->Menu();
     menus_.mnuVlindaHulp = vlindaHoek_->ActieBegeleidendeHulp();
     menus_.mnuVlindaCommentaar = vlindaHoek_->ActieCommentaar();
@@ -504,94 +191,9 @@ void frmMain::SpelhulpAanUit()
     menus_.mnuSpelhulp->setChecked(aan);
     if (menus_.mnuVlindaHulp)
         menus_.mnuVlindaHulp->setChecked(aan);
-    cmdHelp_->setVisible(!aan);
+    veld_->HelpKnop()->setVisible(!aan);
     if (vlinda_)
         vlinda_->SpelhulpAanUit(spel_.HulpSlagen);
-}
-
-void frmMain::SchikKaartenVanSpeler(int p)
-{
-    if (spel_.RondeNr < 1 || p < 1 || p > 4)
-        return;
-    const int n = spel_.KaartenDezeRonde();
-    const int stap = WaaierStap(p);
-    const QSize maat = KaartMaat();
-    const double fw = indeling_.fraSpelen.breedte;
-    const double fh = indeling_.fraSpelen.hoogte;
-    for (int k = 1; k <= n; ++k) {
-        Rechthoek plek = HandKaart(p, k, n, stap, maat.width(), maat.height(), fw, fh);
-        if (p == 1 && k == verhoogdeKaart_)
-            plek.boven -= GeschaaldeAfstand(AdviesOmhoog, Schaal());
-        HandSlot(10 * (p - 1) + (k - 1))->setGeometry(Pixels(plek));
-    }
-    const Rechthoek eerste = HandKaart(p, 1, n, stap, maat.width(), maat.height(), fw, fh);
-    const Rechthoek naam = wippel::NaamLabel(p, eerste, Schaal());
-    lblNaam_[p - 1]->move(Pixels(naam).topLeft());
-    lblNaam_[p - 1]->show();
-    if (p == 1)
-        LegHandOmheen();
-}
-
-void frmMain::ToonRondjesVanSpeler(int p)
-{
-    const int basis = 10 * (p - 1);
-    if (spel_.RondeNr == 0) {
-        for (int i = 0; i < 10; ++i)
-            if (imgSlagen_[basis + i])
-                imgSlagen_[basis + i]->Leeg();
-        return;
-    }
-    const Speler& speler = spel_.Spelers[p];
-    const int n = spel_.KaartenDezeRonde();
-    const QSize maat = KaartMaat();
-    const double fw = indeling_.fraSpelen.breedte;
-    const double fh = indeling_.fraSpelen.hoogte;
-    const int stap = WaaierStap(p);
-    const Rechthoek eerste = HandKaart(p, 1, n, stap, maat.width(), maat.height(), fw, fh);
-    for (int i = 1; i <= n; ++i) {
-        const bool nieuw = !imgSlagen_[basis + i - 1];
-        Beeld* rondje = RondjeSlot(basis + i - 1);
-        rondje->setGeometry(Pixels(Rondje(p, i, speler.Voorspelling, eerste, fw, fh, Schaal())));
-        const wippel::RondjeBeeld keuze = KiesRondje(i, speler.Voorspelling, speler.Slagen, spel_.AantalKaarten);
-        rondje->ZetPlaatje(keuze.plaatje);
-        rondje->setToolTip(QString::fromStdString(keuze.tooltip));
-        if (nieuw || rondje->isHidden())
-            rondje->show();
-    }
-    if (n <= 9 && imgSlagen_[basis + n])
-        imgSlagen_[basis + n]->Leeg();
-    ZetNaamToegang(p);
-}
-
-bool frmMain::Verschuif(QWidget* beeld, QPoint van, QPoint naar, int n, int afloop, bool naarVoren)
-{
-    // Positions in twips; the step per axis truncates toward zero.
-    const int stapX = (naar.x() - van.x()) / n;
-    const int stapY = (naar.y() - van.y()) / n;
-    // From where it starts: never a frame at its old place.
-    beeld->move(NaarPixels(van.x()), NaarPixels(van.y()));
-    beeld->show();
-    if (naarVoren)
-        beeld->raise();
-    // A new game or the closing during a frame takes this table away.
-    const uint64_t tafel = tafelGeneratie_;
-    laatsteSlagBeeld_->hide();
-    bewegend_ = beeld;
-    const auto klaar = qScopeGuard([this] { bewegend_ = nullptr; });
-    BeeldKlok klok(this);
-    for (int h = 0; h <= n; ++h) {
-        beeld->move(NaarPixels(van.x() + h * stapX), NaarPixels(van.y() + h * stapY));
-        klok.WachtOpVolgendBeeld();
-        if (tafel != tafelGeneratie_ || eindeBezig_)
-            return false;
-    }
-    if (afloop == 1) {
-        beeld->hide();
-        beeld->move(NaarPixels(van.x()), NaarPixels(van.y()));
-    } else if (afloop == 2) {
-        beeld->move(NaarPixels(naar.x()), NaarPixels(naar.y()));
-    }
-    return true;
 }
 
 void frmMain::Wacht(float seconden)
@@ -611,6 +213,7 @@ void frmMain::closeEvent(QCloseEvent* event)
         return;
     }
     eindeBezig_ = true;
+    veld_->Sluit();
     if (einde_)
         einde_();
     event->accept();

@@ -17,6 +17,7 @@
 #include "score/frmverloop.h"
 #include "score/hiscore.h"
 #include "score/scoreblok.h"
+#include "speeltafel.h"
 #include "storage/geluidsysteem.h"
 
 #include <QAction>
@@ -56,7 +57,7 @@ void frmMain::MenuAchterkant()
     // One chooser for the whole run, so it remembers where the player was.
     if (!achterkant_) {
         achterkant_ = new frmAchterkant(spel_.opties, omgeving_.achterkantMap, this);
-        connect(achterkant_, &frmAchterkant::AchterkantGekozen, this, [this] { ZetAchterkant(); });
+        connect(achterkant_, &frmAchterkant::AchterkantGekozen, this, [this] { veld_->ZetAchterkant(); });
     }
     achterkant_->exec();
 }
@@ -91,7 +92,7 @@ void frmMain::MenuAfdrukken()
 
 void frmMain::MenuHighscoreWissen()
 {
-    if (wippel::MenuHighscoreWissen(this, hiscore_, omgeving_.hiscorePad, *picScore_)) {
+    if (wippel::MenuHighscoreWissen(this, hiscore_, omgeving_.hiscorePad, *veld_->Scoreblok())) {
         // The places of this game's players are gone with the old list.
         for (int p = 1; p <= 4; ++p)
             spel_.Spelers[p].HiScorePlaats = 0;
@@ -101,7 +102,7 @@ void frmMain::MenuHighscoreWissen()
 void frmMain::MeteenOptellenKlik()
 {
     SchakelOptie(spel_.opties.Optellen, {menus_.mnuTotaal});
-    picScore_->Update();
+    veld_->Scoreblok()->Update();
 }
 
 void frmMain::MenuVerwijderen()

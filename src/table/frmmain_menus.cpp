@@ -16,6 +16,7 @@
 #include "score/frmterugblik.h"
 #include "score/podium.h"
 #include "score/scoreblok.h"
+#include "speeltafel.h"
 #include "watisdit.h"
 
 #include <QAction>
@@ -53,7 +54,8 @@ void frmMain::MaakMenus()
     m.mnuLaatsteSlag = spel->addAction(QStringLiteral("&Laatste slag"));
     m.mnuLaatsteSlag->setShortcut(Qt::Key_L);
     m.mnuLaatsteSlag->setEnabled(false);
-    verbind(m.mnuLaatsteSlag, [this] { ToonLaatsteSlag(); });
+    verbind(m.mnuLaatsteSlag, [this] { veld_->ToonLaatsteSlag(); });
+    connect(veld_, &Speeltafel::laatsteSlagBeschikbaar, m.mnuLaatsteSlag, &QAction::setEnabled);
     spel->addSeparator();
     m.mnuSpelWebpagina = spel->addAction(QStringLiteral("Naar de &webpagina"));
     m.mnuVerwijderen = spel->addAction(QStringLiteral("Wippel &verwijderen..."));
@@ -94,7 +96,7 @@ void frmMain::MaakMenus()
     m.mnuStatistiek = score->addAction(QStringLiteral("Statistie&k..."));
     m.mnuStatistiek->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     verbind(m.mnuScorePuntentelling, [this] { MenuPuntentelling(); });
-    verbind(m.mnuScoreblok, [this] { picScore_->ScoreblokMenuKlik(); });
+    verbind(m.mnuScoreblok, [this] { veld_->Scoreblok()->ScoreblokMenuKlik(); });
     verbind(m.mnuTotaal, [this] { MeteenOptellenKlik(); });
     verbind(m.mnuSpelHighscoreAfdrukken, [this] { MenuAfdrukken(); });
     verbind(m.mnuScoreHighscorePdf,
@@ -102,7 +104,7 @@ void frmMain::MaakMenus()
     verbind(m.mnuScoreHighscoreWissen, [this] { MenuHighscoreWissen(); });
     verbind(m.mnuStatistiek, [this] { MenuStatistiek(); });
     verbind(m.mnuScoreVerloop, [this] { MenuVerloop(); });
-    connect(picScore_, &ScoreBlok::ScoreblokMenuTitel, m.mnuScoreblok, &QAction::setText);
+    connect(veld_->Scoreblok(), &ScoreBlok::ScoreblokMenuTitel, m.mnuScoreblok, &QAction::setText);
 
     QMenu* opties = menuBar()->addMenu(QStringLiteral("&Opties"));
     m.mnuOmgekeerdSorteren = Vinkje(opties, QStringLiteral("&Omgekeerd sorteren"));
@@ -143,19 +145,19 @@ void frmMain::MaakMenus()
     m.mnuKaartenMenu->addAction(m.mnuLaatsteSlag);
 
     m.mnuSpelerNaam = new QMenu(QStringLiteral("Spelernaam"), this);
-    verbind(m.mnuSpelerNaam->addAction(QStringLiteral("&Naam wijzigen")), [this] { StartNaamWijzigen(menuSpeler_); });
+    verbind(m.mnuSpelerNaam->addAction(QStringLiteral("&Naam wijzigen")), [this] { veld_->StartNaamWijzigen(veld_->MenuSpeler()); });
 
     auto watIsDitMenu = [this](const QString& titel, const QString& item, auto element, TafelDeel deel) {
         auto* menu = new QMenu(titel, this);
-        connect(menu->addAction(item), &QAction::triggered, this, [this, element, deel] { ToonWatIsDit(element(), deel); });
+        connect(menu->addAction(item), &QAction::triggered, this, [element, deel] { Speeltafel::ToonWatIsDit(element(), deel); });
         return menu;
     };
     m.mnuVoorspellen = watIsDitMenu(QStringLiteral("Voorspellen"), QStringLiteral("&Wat is dit?"),
-                                    [this] { return fraVoorspellen_; }, TafelDeel::Voorspellen);
-    m.mnuTroef = watIsDitMenu(QStringLiteral("Troef"), QStringLiteral("Wat is dit?"), [this] { return (QWidget*)picTroef_; },
+                                    [this] { return veld_->BiedPaneel(); }, TafelDeel::Voorspellen);
+    m.mnuTroef = watIsDitMenu(QStringLiteral("Troef"), QStringLiteral("Wat is dit?"), [this] { return (QWidget*)veld_->Troef(); },
                               TafelDeel::Troef);
     m.mnuRondjes = watIsDitMenu(QStringLiteral("Rondjes"), QStringLiteral("Wat is dit?"),
-                                [this] { return (QWidget*)fraSpelen_; }, TafelDeel::Rondjes);
+                                [this] { return veld_->Speelveld(); }, TafelDeel::Rondjes);
     m.mnuSpeltype = watIsDitMenu(QStringLiteral("Speltype"), QStringLiteral("Wat is dit?"),
                                  [this] { return (QWidget*)statusBar_; }, TafelDeel::Speltype);
     m.mnuSlagenOver = watIsDitMenu(QStringLiteral("Slagen over"), QStringLiteral("Wat is dit?"),
@@ -166,16 +168,16 @@ void frmMain::MaakMenus()
         SchakelOptie(spel_.opties.Aflopend, {menus_.mnuOmgekeerdSorteren, menus_.mnuKaartenOmgekeerd});
         SorteerHand(spel_, 1);
         if (spel_.RondeNr >= 1)
-            ToonHand(1);
+            veld_->ToonHand(1);
     };
     auto breed = [this] {
         SchakelOptie(spel_.opties.BreedUitspreiden, {menus_.mnuBreedUitspreiden, menus_.mnuKaartenBreed});
-        SchikKaartenVanSpeler(1);
-        ToonRondjesVanSpeler(1);
+        veld_->SchikKaartenVanSpeler(1);
+        veld_->ToonRondjesVanSpeler(1);
     };
     auto groot = [this] {
         SchakelOptie(spel_.opties.GroteKaarten, {menus_.mnuOptiesGroot, menus_.mnuKaartenGroot});
-        KaartgrootteInstellen();
+        veld_->KaartgrootteInstellen();
     };
     for (QAction* actie : {m.mnuOmgekeerdSorteren, m.mnuKaartenOmgekeerd})
         verbind(actie, omgekeerd);
@@ -186,7 +188,7 @@ void frmMain::MaakMenus()
     verbind(m.mnuAutomatischeKaarten, [this] {
         spel_.opties.AutomatischeKaarten = !spel_.opties.AutomatischeKaarten;
         ZetVinkjes();
-        KaartgrootteInstellen();
+        veld_->KaartgrootteInstellen();
     });
     verbind(m.mnuKaarten, [this] { MenuAchterkant(); });
     verbind(m.mnuGeluid, [this] { SchakelOptie(spel_.opties.Geluid, {menus_.mnuGeluid}); });
@@ -225,13 +227,13 @@ void frmMain::MaakMenus()
 
     auto* watIsScoreblok = new QAction(QStringLiteral("&Wat is dit?"), this);
     auto* watIsHighscore = new QAction(QStringLiteral("Wat is dit?"), this);
-    verbind(watIsScoreblok, [this] { ToonWatIsDit(picScore_, TafelDeel::Scoreblok); });
-    verbind(watIsHighscore, [this] { ToonWatIsDit(picScore_, TafelDeel::Highscore); });
+    verbind(watIsScoreblok, [this] { Speeltafel::ToonWatIsDit(veld_->Scoreblok(), TafelDeel::Scoreblok); });
+    verbind(watIsHighscore, [this] { Speeltafel::ToonWatIsDit(veld_->Scoreblok(), TafelDeel::Highscore); });
     // Over a finished round: that round played again with every order of
     // the human's cards.
     auto* kunnenHalen = new QAction(QStringLiteral("Had ik het &kunnen halen?"), this);
-    verbind(kunnenHalen, [this] { ToonTerugblik(picScore_->MenuRonde()); });
-    picScore_->ZetMenuActies({m.mnuTotaal, m.mnuSpelHighscoreAfdrukken, m.mnuScoreHighscoreWissen,
+    verbind(kunnenHalen, [this] { ToonTerugblik(veld_->Scoreblok()->MenuRonde()); });
+    veld_->Scoreblok()->ZetMenuActies({m.mnuTotaal, m.mnuSpelHighscoreAfdrukken, m.mnuScoreHighscoreWissen,
                               m.mnuOptiesComputersInHighscore, watIsScoreblok, watIsHighscore, m.mnuScoreHighscorePdf,
                               kunnenHalen});
     connect(statusBar_, &CtlStatusBar::PanelContextMenu, this, [this](int paneel, const QPoint& plek) {
@@ -291,35 +293,9 @@ void frmMain::SchakelOptie(bool& optie, std::initializer_list<QAction*> vinkjes)
             vinkje->setChecked(optie);
 }
 
-void frmMain::ToonContextMenu(QMenu* menu)
-{
-    if (menu)
-        menu->popup(QCursor::pos());
-}
-
 void frmMain::ZetWatIsDit()
 {
-    auto zet = [](QWidget* element, TafelDeel deel) { element->setWhatsThis(QString::fromStdString(WatIsDit(deel))); };
-    for (int i = 0; i < 40; ++i)
-        if (imgInHanden_[i])
-            zet(imgInHanden_[i], i < 10 ? TafelDeel::EigenKaarten : TafelDeel::KaartenComputer);
-    for (Beeld* kaart : imgOpTafel_)
-        zet(kaart, TafelDeel::TafelKaarten);
-    zet(picTroef_, TafelDeel::Troef);
-    for (SchaduwTekst* naam : lblNaam_)
-        zet(naam, TafelDeel::Naam);
-    zet(fraVoorspellen_, TafelDeel::Voorspellen);
-    zet(picScore_, TafelDeel::Scoreblok);
-    zet(imgVrouw_, TafelDeel::Vlinda);
-    zet(cmdHelp_, TafelDeel::HelpKnop);
-    zet(fraEinde_, TafelDeel::Podium);
     statusBar_->SetHelpTeksten([](int16_t onderwerp) { return QString::fromStdString(HelpOnderwerp(onderwerp)); });
-}
-
-void frmMain::ToonWatIsDit(QWidget* element, TafelDeel deel)
-{
-    const QPoint plek = element ? element->mapToGlobal(element->rect().center()) : QCursor::pos();
-    QWhatsThis::showText(plek, QString::fromStdString(WatIsDit(deel)), element);
 }
 
 } // namespace wippel

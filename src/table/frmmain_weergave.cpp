@@ -1,25 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the game shows and asks, on the table.
+// What the game asks of the window: pauses, questions, boxes, the hostess
+// and the sounds.
 #include "frmmain.h"
 
 #include "beeld.h"
-#include "controls/aankondiger.h"
-#include "controls/ctlstatusbar.h"
-#include "controls/twips.h"
 #include "core/spel.h"
-#include "score/hiscore.h"
 #include "score/meldingen.h"
-#include "score/podium.h"
-#include "score/scoreblok.h"
 #include "hostess/vlinda.h"
+#include "speeltafel.h"
 #include "storage/geluidsysteem.h"
-#include "toegang.h"
 
-#include <QApplication>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include <cstdlib>
 
@@ -32,247 +24,41 @@ QString Q(const std::string& tekst)
     return QString::fromStdString(tekst);
 }
 
-// "harten vrouw": the card's name as a screen reader says it.
-QString Uitgesproken(const Kaart& kaart)
-{
-    return Q(KaartNaam(kaart, " "));
-}
-
 } // namespace
 
-void frmMain::StatusTekst(const std::string& tekst)
-{
-    statusBar_->SetSimpleText(Q(tekst));
-    // In the human's own turn the status bar answers him: a refused card.
-    if (spel_.toestand == Toestand::KiesKaart || spel_.toestand == Toestand::Voorspel || WachtOpDoorgaan())
-        KondigAan(this, Q(tekst));
-}
-
-void frmMain::PaneelTekst(int paneel, const std::string& tekst)
-{
-    statusBar_->SetPanelText(paneel, Q(tekst));
-}
-
-void frmMain::PaneelTooltip(int paneel, const std::string& tooltip)
-{
-    statusBar_->SetPanelToolTip(paneel, Q(tooltip));
-}
-
-void frmMain::NieuwSpelTafel()
-{
-    ++tafelGeneratie_;
-    laatsteSlag_ = {};
-    laatsteSlagBeeld_->hide();
-    menus_.mnuLaatsteSlag->setEnabled(false);
-    fraEinde_->hide();
-    fraEinde_->VerbergGewonnen();
-    if (vlinda_)
-        vlinda_->BreekWachtAf();
-    fraTroef_->show();
-    fraSpelen_->show();
-    VerbergAdvies();
-}
-
-void frmMain::TafelLeeg()
-{
-    ToonBeurt(0, 0);
-    for (Beeld* beeld : imgInHanden_)
-        if (beeld)
-            beeld->hide();
-    for (Beeld* beeld : imgOpTafel_)
-        beeld->hide();
-}
-
-void frmMain::SchikKaarten(int speler)
-{
-    SchikKaartenVanSpeler(speler);
-}
-
-void frmMain::ToonHandKaart(int speler, int slot, const Kaart& kaart)
-{
-    Beeld* beeld = HandSlot(10 * (speler - 1) + (slot - 1));
-    if (speler == 1) {
-        beeld->ZetKaart(kaart);
-        beeld->setAccessibleName(Uitgesproken(kaart));
-    }
-    beeld->show();
-}
-
+// The table's part, until the game hands it to the table itself.
+void frmMain::StatusTekst(const std::string& tekst) { veld_->StatusTekst(tekst); }
+void frmMain::PaneelTekst(int paneel, const std::string& tekst) { veld_->PaneelTekst(paneel, tekst); }
+void frmMain::PaneelTooltip(int paneel, const std::string& tooltip) { veld_->PaneelTooltip(paneel, tooltip); }
+void frmMain::NieuwSpelTafel() { veld_->NieuwSpelTafel(); }
+void frmMain::TafelLeeg() { veld_->TafelLeeg(); }
+void frmMain::SchikKaarten(int speler) { veld_->SchikKaarten(speler); }
+void frmMain::ToonHandKaart(int speler, int slot, const Kaart& kaart) { veld_->ToonHandKaart(speler, slot, kaart); }
 void frmMain::VerbergHandKaart(int speler, int slot)
 {
-    HandSlot(10 * (speler - 1) + (slot - 1))->hide();
+    if (Beeld* beeld = veld_->HandBeeld(speler, slot))
+        beeld->hide();
 }
-
-void frmMain::ToonHand(int speler)
-{
-    if (speler != 1)
-        return;
-    for (int k = 1; k <= spel_.KaartenDezeRonde(); ++k) {
-        Beeld* beeld = HandSlot(k - 1);
-        const Kaart& kaart = spel_.Spelers[1].Kaart[k];
-        if (kaart.IsKaart()) {
-            beeld->ZetKaart(kaart);
-            beeld->setAccessibleName(Uitgesproken(kaart));
-            beeld->show();
-        } else {
-            beeld->hide();
-        }
-    }
-}
-
-void frmMain::ToonTroef(const Kaart& kaart, const std::string& tooltip)
-{
-    picTroef_->ZetKaart(kaart);
-    picTroef_->setToolTip(Q(tooltip));
-    picTroef_->setAccessibleName(QStringLiteral("troef: ") + Uitgesproken(kaart));
-}
-
-void frmMain::VerbergTroef()
-{
-    fraTroef_->hide();
-}
-
-void frmMain::ToonOpkomen(int opkomer)
-{
-    for (int p = 1; p <= 4; ++p)
-        lblNaam_[p - 1]->ZetKleur(QColor(p == opkomer ? Geel : FelGroen));
-}
-
-void frmMain::ToonBeurt(int speler, int slagOpkomer)
-{
-    for (int p = 1; p <= 4; ++p)
-        lblNaam_[p - 1]->ZetBeurt(p == speler, p == slagOpkomer);
-}
-
+void frmMain::ToonHand(int speler) { veld_->ToonHand(speler); }
+void frmMain::ToonTroef(const Kaart& kaart, const std::string& tooltip) { veld_->ToonTroef(kaart, tooltip); }
+void frmMain::VerbergTroef() { veld_->VerbergTroef(); }
+void frmMain::ToonOpkomen(int opkomer) { veld_->ToonOpkomen(opkomer); }
 void frmMain::SpeelKaart(int speler, int slot, const Kaart& kaart, const std::string& tooltip, int stappen)
 {
-    Beeld* hand = HandSlot(10 * (speler - 1) + (slot - 1));
-    Beeld* tafel = imgOpTafel_[speler - 1];
-    const QPoint van(PixelsNaarTwips(hand->x()), PixelsNaarTwips(hand->y()));
-    const Rechthoek& doel = indeling_.opTafel[speler - 1];
-    hand->hide();
-    tafel->ZetKaart(kaart);
-    tafel->setToolTip(Q(tooltip));
-    tafel->setAccessibleName(Q(spel_.Spelers[speler].Naam) + QStringLiteral(": ") + Uitgesproken(kaart));
-    // The window may have changed size while the card moved.
-    if (Verschuif(tafel, van, QPoint(int(doel.links), int(doel.boven)), stappen, 2, true))
-        tafel->setGeometry(Pixels(doel));
+    veld_->SpeelKaart(speler, slot, kaart, tooltip, stappen);
 }
-
-void frmMain::HaalKaartBinnen(int speler, int winnaar, int stappen)
-{
-    const Rechthoek& plek = indeling_.opTafel[speler - 1];
-    const double W = indeling_.fraSpelen.breedte;
-    const double H = indeling_.fraSpelen.hoogte;
-    const double w = plek.breedte;
-    const double h = plek.hoogte;
-    QPoint doel;
-    switch (winnaar) {
-    case 1: doel = QPoint(int(W / 2 - w), int(H)); break;
-    case 2: doel = QPoint(int(-w), int((H - h) / 2)); break;
-    case 3: doel = QPoint(int(W / 2 - w), int(-h)); break;
-    default: doel = QPoint(int(W), int((H - h) / 2)); break;
-    }
-    laatsteSlag_.kaarten[speler - 1] = spel_.OpTafel[speler];
-    laatsteSlag_.winnaar = winnaar;
-    // The last card played goes first.
-    if (speler == Vorige(spel_.Opkomer))
-        KondigAan(this, Q(spel_.Spelers[winnaar].Naam) + QStringLiteral(" haalt de slag"));
-    menus_.mnuLaatsteSlag->setEnabled(true);
-    Beeld* kaart = imgOpTafel_[speler - 1];
-    if (!Verschuif(kaart, QPoint(int(plek.links), int(plek.boven)), doel, stappen, 1, false))
-        return;
-    kaart->hide();
-    // Back to its exact place for the next trick.
-    kaart->setGeometry(Pixels(plek));
-}
-
-void frmMain::ToonLaatsteSlag()
-{
-    if (laatsteSlag_.winnaar == 0 || bewegend_ || QApplication::activeModalWidget() || !fraSpelen_->isVisible())
-        return;
-    std::array<QString, 4> namen;
-    std::array<QRect, 4> plekken;
-    for (int p = 1; p <= 4; ++p) {
-        namen[p - 1] = Q(spel_.Spelers[p].Naam);
-        plekken[p - 1] = Pixels(indeling_.opTafel[p - 1]);
-    }
-    laatsteSlagBeeld_->Toon(laatsteSlag_, namen, plekken);
-}
-
-void frmMain::ToonRondjes(int speler)
-{
-    ToonRondjesVanSpeler(speler);
-}
-
-void frmMain::ToonNaam(int speler)
-{
-    lblNaam_[speler - 1]->ZetTekst(Q(spel_.Spelers[speler].Naam));
-    ZetNaamToegang(speler);
-}
-
-void frmMain::ToonBiedPaneel(int hoogsteBod)
-{
-    for (int k = 0; k <= 10; ++k)
-        cmdVoorspellen_[k]->setVisible(k <= hoogsteBod);
-    fraVoorspellen_->raise();
-    fraVoorspellen_->show();
-    cmdVoorspellen_[0]->setFocus();
-    picScore_->setFocusPolicy(Qt::NoFocus);
-}
-
-void frmMain::VerbergBiedPaneel()
-{
-    VerbergAdvies();
-    picScore_->setFocusPolicy(Qt::TabFocus);
-    // The keyboard goes on with the cards, not with whatever follows the panel.
-    if (fraVoorspellen_->isAncestorOf(focusWidget()))
-        handLijst_->setFocus(Qt::OtherFocusReason);
-    fraVoorspellen_->hide();
-}
-
-void frmMain::WijsKaartAan(int slot)
-{
-    if (slot == 0) {
-        VerbergAdvies();
-        imgKaartAanwijs_->hide();
-        return;
-    }
-    aangewezenKaart_ = slot;
-    HandKrijgtFocus();
-    handLijst_->MeldAangewezen(HandSlot(slot - 1));
-    // "Kies een kaart.", said before the turn was the human's.
-    KondigAan(this, statusBar_->SimpleText());
-}
-
-void frmMain::Piep()
-{
-    QApplication::beep();
-}
-
-void frmMain::ToonScore()
-{
-    picScore_->ToonScore();
-}
-
-void frmMain::ToonVoorspelling(bool aan)
-{
-    picScore_->ToonVoorspelling(aan);
-    // Off once a round has been scored.
-    if (!aan && spel_.RondeNr >= 1)
-        KondigAan(this, RondeUitslag());
-}
-
-void frmMain::ToonHiScore()
-{
-    picScore_->ToonHiScore();
-}
-
-void frmMain::ToonRanglijst()
-{
-    fraSpelen_->hide();
-    fraEinde_->ToonRanglijst();
-}
+void frmMain::HaalKaartBinnen(int speler, int winnaar, int stappen) { veld_->HaalKaartBinnen(speler, winnaar, stappen); }
+void frmMain::ToonRondjes(int speler) { veld_->ToonRondjes(speler); }
+void frmMain::ToonNaam(int speler) { veld_->ToonNaam(speler); }
+void frmMain::ToonBiedPaneel(int hoogsteBod) { veld_->ToonBiedPaneel(hoogsteBod); }
+void frmMain::VerbergBiedPaneel() { veld_->VerbergBiedPaneel(); }
+void frmMain::WijsKaartAan(int slot) { veld_->WijsKaartAan(slot); }
+void frmMain::ToonBeurt(int speler, int slagOpkomer) { veld_->ToonBeurt(speler, slagOpkomer); }
+void frmMain::Piep() { veld_->Piep(); }
+void frmMain::ToonScore() { veld_->ToonScore(); }
+void frmMain::ToonVoorspelling(bool aan) { veld_->ToonVoorspelling(aan); }
+void frmMain::ToonHiScore() { veld_->ToonHiScore(); }
+void frmMain::ToonRanglijst() { veld_->ToonRanglijst(); }
 
 void frmMain::Zeg(const std::string& gebeurtenis)
 {

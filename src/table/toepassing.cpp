@@ -2,6 +2,7 @@
 #include "toepassing.h"
 
 #include "frmmain.h"
+#include "speeltafel.h"
 #include "storage/bestand.h"
 #include "storage/overnemen.h"
 #include "storage/records.h"
@@ -97,7 +98,7 @@ void Toepassing::Main(int schermBreedte)
             venster_->ToonOpStartmaat({648, 460});
         } else {
             venster_->showMaximized();
-            venster_->FormResize();
+            venster_->Tafel().FormResize();
         }
     }
 

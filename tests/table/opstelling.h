@@ -6,6 +6,7 @@
 #include "core/spel.h"
 #include "hostess/vlinda.h"
 #include "table/frmmain.h"
+#include "table/speeltafel.h"
 #include "table/toepassing.h"
 
 #include <QApplication>

@@ -52,8 +52,8 @@ std::vector<Vlak> Waaiers(frmMain& v, int n)
     for (int p = 1; p <= 4; ++p) {
         QRect waaier;
         for (int k = 1; k <= n; ++k)
-            if (v.HandBeeld(p, k)->isVisible())
-                waaier |= v.HandBeeld(p, k)->geometry();
+            if (v.Tafel().HandBeeld(p, k)->isVisible())
+                waaier |= v.Tafel().HandBeeld(p, k)->geometry();
         vlakken.push_back({QStringLiteral("fan %1").arg(p), waaier});
     }
     return vlakken;
@@ -64,7 +64,7 @@ std::vector<Vlak> Namen(frmMain& v)
 {
     std::vector<Vlak> vlakken;
     for (int p = 1; p <= 4; ++p) {
-        SchaduwTekst* naam = v.NaamLabel(p);
+        SchaduwTekst* naam = v.Tafel().NaamLabel(p);
         const QFontMetrics maat(naam->font());
         QRect tekst = maat.boundingRect(naam->rect().adjusted(0, 0, -1, -1), int(naam->Uitlijning() | Qt::AlignTop), naam->Getoond());
         tekst.translate(naam->pos());
@@ -130,7 +130,7 @@ void TestGrootVenster::initTestCase()
     frmMain& v = o->venster();
     Spel& s = o->spel();
     v.resize(Gemaximaliseerd.width(), Gemaximaliseerd.height() + v.menuBar()->sizeHint().height());
-    v.FormResize();
+    v.Tafel().FormResize();
     // Nine rounds without the screen, the last trick of the ninth on it.
     OpnameWeergave stil;
     stil.opnemen = false;
@@ -143,7 +143,7 @@ void TestGrootVenster::initTestCase()
             s.KaartGekozenMens(s.BerekenAdvies());
     }
     s.ZetWeergave(v);
-    v.FormResize();
+    v.Tafel().FormResize();
     s.KaartGekozenMens(s.BerekenAdvies());
     QCOMPARE(s.RondeNr, 10);
     QCOMPARE(s.toestand, Toestand::Voorspel);
@@ -160,13 +160,13 @@ void TestGrootVenster::bieden()
     QCOMPARE(scherm.size(), v.size() * v.devicePixelRatioF());
 
     // Cards at this size are well past the normal 71 pixels.
-    const QSize kaart = v.HandBeeld(1, 1)->size();
+    const QSize kaart = v.Tafel().HandBeeld(1, 1)->size();
     QVERIFY2(kaart.width() >= 140, qPrintable(QString::number(kaart.width())));
     const double schaal = kaart.width() / 71.0;
-    ScherpeKaart(v, scherm, v.HandBeeld(1, 10));
+    ScherpeKaart(v, scherm, v.Tafel().HandBeeld(1, 10));
     // A covered card shows its whole corner index, a "10" too.
     for (int k = 1; k < 10; ++k)
-        QVERIFY(v.HandBeeld(1, k + 1)->x() - v.HandBeeld(1, k)->x() >= HoekIndexAandeel * kaart.width());
+        QVERIFY(v.Tafel().HandBeeld(1, k + 1)->x() - v.Tafel().HandBeeld(1, k)->x() >= HoekIndexAandeel * kaart.width());
 
     // The bid panel and the names grew with the cards: not smaller than the
     // normal ones grown by the whole pixels of the card, not larger than
@@ -175,15 +175,15 @@ void TestGrootVenster::bieden()
         QVERIFY2(gemeten >= std::floor(normaal * schaal) - 1 && gemeten <= std::ceil(normaal * (schaal + 1.0 / 71)) + 1,
                  qPrintable(QStringLiteral("%1: %2 for %3 x %4").arg(wat).arg(gemeten).arg(normaal).arg(schaal)));
     };
-    groeide(v.BiedPaneel()->width(), BiedPaneelBreedte / 15.0, "panel width");
-    groeide(v.BiedPaneel()->height(), BiedPaneelHoogte / 15.0, "panel height");
-    groeide(v.BiedKnop(5)->width(), 495 / 15.0, "button width");
-    groeide(v.BiedKnop(5)->height(), 375 / 15.0, "button height");
-    const QFont normaleKnop = QApplication::font(v.BiedKnop(5));
-    QVERIFY2(QFontInfo(v.BiedKnop(5)->font()).pixelSize() >= QFontInfo(normaleKnop).pixelSize() * schaal - 1,
-             qPrintable(QString::number(QFontInfo(v.BiedKnop(5)->font()).pixelSize())));
+    groeide(v.Tafel().BiedPaneel()->width(), BiedPaneelBreedte / 15.0, "panel width");
+    groeide(v.Tafel().BiedPaneel()->height(), BiedPaneelHoogte / 15.0, "panel height");
+    groeide(v.Tafel().BiedKnop(5)->width(), 495 / 15.0, "button width");
+    groeide(v.Tafel().BiedKnop(5)->height(), 375 / 15.0, "button height");
+    const QFont normaleKnop = QApplication::font(v.Tafel().BiedKnop(5));
+    QVERIFY2(QFontInfo(v.Tafel().BiedKnop(5)->font()).pixelSize() >= QFontInfo(normaleKnop).pixelSize() * schaal - 1,
+             qPrintable(QString::number(QFontInfo(v.Tafel().BiedKnop(5)->font()).pixelSize())));
     for (int p = 1; p <= 4; ++p) {
-        SchaduwTekst* naam = v.NaamLabel(p);
+        SchaduwTekst* naam = v.Tafel().NaamLabel(p);
         groeide(naam->height() - 1, NaamHoogte / 15.0, "name height");
         groeide(QFontInfo(naam->font()).pixelSize(), 11, "name letters");
         QCOMPARE(naam->Getoond(), naam->Tekst());
@@ -191,7 +191,7 @@ void TestGrootVenster::bieden()
 
     const std::vector<Vlak> waaiers = Waaiers(v, 10);
     const std::vector<Vlak> namen = Namen(v);
-    const std::vector<Vlak> paneel = {{QStringLiteral("bid panel"), v.BiedPaneel()->geometry()}};
+    const std::vector<Vlak> paneel = {{QStringLiteral("bid panel"), v.Tafel().BiedPaneel()->geometry()}};
     GeenOverlap(paneel, waaiers);
     GeenOverlap(paneel, namen);
     GeenOverlap(namen, waaiers);
@@ -201,7 +201,7 @@ void TestGrootVenster::bieden()
     // Vlinda's instruction leaves the trump card in sight.
     auto* wolkje = v.findChild<CtlPraatwolkje*>();
     QVERIFY(wolkje->isVisible());
-    const QRect troef(v.Troef()->mapTo(wolkje->parentWidget(), QPoint(0, 0)), v.Troef()->size());
+    const QRect troef(v.Tafel().Troef()->mapTo(wolkje->parentWidget(), QPoint(0, 0)), v.Tafel().Troef()->size());
     QVERIFY(!wolkje->geometry().intersects(troef));
 }
 
@@ -224,17 +224,17 @@ void TestGrootVenster::slag()
 
     std::vector<Vlak> tafel;
     for (int p = 2; p <= 4; ++p)
-        if (v.TafelBeeld(p)->isVisible())
-            tafel.push_back({QStringLiteral("table card %1").arg(p), v.TafelBeeld(p)->geometry()});
+        if (v.Tafel().TafelBeeld(p)->isVisible())
+            tafel.push_back({QStringLiteral("table card %1").arg(p), v.Tafel().TafelBeeld(p)->geometry()});
     // The player before the human laid the last card, on top of the others.
-    QVERIFY(v.TafelBeeld(4)->isVisible());
-    ScherpeKaart(v, scherm, v.TafelBeeld(4));
+    QVERIFY(v.Tafel().TafelBeeld(4)->isVisible());
+    ScherpeKaart(v, scherm, v.Tafel().TafelBeeld(4));
     std::vector<Vlak> rondjes;
     for (int p = 1; p <= 4; ++p) {
         QRect rij;
         for (int i = 1; i <= 10; ++i)
-            if (v.RondjeBeeld(p, i)->isVisible() && v.RondjeBeeld(p, i)->Plaatje() != 0)
-                rij |= v.RondjeBeeld(p, i)->geometry();
+            if (v.Tafel().RondjeBeeld(p, i)->isVisible() && v.Tafel().RondjeBeeld(p, i)->Plaatje() != 0)
+                rij |= v.Tafel().RondjeBeeld(p, i)->geometry();
         rondjes.push_back({QStringLiteral("markers %1").arg(p), rij});
     }
     const std::vector<Vlak> waaiers = Waaiers(v, 10);
@@ -245,7 +245,7 @@ void TestGrootVenster::slag()
     GeenOverlap(rondjes, waaiers);
     GeenOverlap(rondjes, namen);
     GeenOverlap(rondjes, rondjes);
-    const QRect speelveld = v.Speelveld()->rect();
+    const QRect speelveld = v.Tafel().Speelveld()->rect();
     for (const auto& groep : {tafel, rondjes, waaiers, namen})
         for (const Vlak& vlak : groep)
             QVERIFY2(speelveld.contains(vlak.plek), qPrintable(Tekst(vlak)));

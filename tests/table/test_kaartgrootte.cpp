@@ -42,7 +42,7 @@ void TestKaartgrootte::groeitMetHetVenster()
     QVERIFY(v.MenuItems().mnuAutomatischeKaarten->isChecked());
     QVERIFY(!v.MenuItems().mnuOptiesGroot->isEnabled());
     v.resize(venster);
-    v.FormResize();
+    v.Tafel().FormResize();
     Spel& s = o.spel();
     // Round four: a fan of four cards.
     while (s.RondeNr < 4) {
@@ -54,23 +54,23 @@ void TestKaartgrootte::groeitMetHetVenster()
             QTest::qWait(20);
     }
 
-    const QSize kaart = v.HandBeeld(1, 1)->size();
+    const QSize kaart = v.Tafel().HandBeeld(1, 1)->size();
     QVERIFY2(kaart.width() >= minsteBreedte, qPrintable(QString::number(kaart.width())));
     if (venster.width() == 648)
         QCOMPARE(kaart, QSize(71, 96));
     QCOMPARE(kaart.height(), qRound(kaart.width() * 96.0 / 71));
-    QCOMPARE(v.TafelBeeld(1)->size(), kaart);
+    QCOMPARE(v.Tafel().TafelBeeld(1)->size(), kaart);
 
     // The step of the normal fan is 15 of 71 pixels: it keeps that share.
-    const int stap = v.HandBeeld(1, 2)->x() - v.HandBeeld(1, 1)->x();
+    const int stap = v.Tafel().HandBeeld(1, 2)->x() - v.Tafel().HandBeeld(1, 1)->x();
     QVERIFY2(stap * 71 >= 15 * kaart.width() - 71, qPrintable(QStringLiteral("step %1").arg(stap)));
     // The human's faces step further: the widest corner index, a "10", stays whole.
     QVERIFY2(stap >= HoekIndexAandeel * kaart.width(), qPrintable(QStringLiteral("step %1").arg(stap)));
 
-    const QRect speelveld = v.Speelveld()->rect();
+    const QRect speelveld = v.Tafel().Speelveld()->rect();
     for (int p = 1; p <= 4; ++p)
         for (int k = 1; k <= 4; ++k)
-            QVERIFY(speelveld.contains(v.HandBeeld(p, k)->geometry()));
+            QVERIFY(speelveld.contains(v.Tafel().HandBeeld(p, k)->geometry()));
     if (venster.width() == 1920)
         QVERIFY(v.grab().save(QCoreApplication::applicationDirPath() + "/tafel-automatisch-1920.png"));
 }
@@ -80,12 +80,12 @@ void TestKaartgrootte::uitIsWeerGewoon()
     // What the normal table has, in a large window.
     const auto maten = [](frmMain& v) {
         v.resize(1920, 1080);
-        v.FormResize();
-        QList<QRect> rechthoeken = {v.BiedPaneel()->geometry(), v.BiedKnop(10)->geometry(), v.Aanwijzer()->geometry()};
-        QList<int> letters = {QFontInfo(v.BiedKnop(10)->font()).pixelSize()};
+        v.Tafel().FormResize();
+        QList<QRect> rechthoeken = {v.Tafel().BiedPaneel()->geometry(), v.Tafel().BiedKnop(10)->geometry(), v.Tafel().Aanwijzer()->geometry()};
+        QList<int> letters = {QFontInfo(v.Tafel().BiedKnop(10)->font()).pixelSize()};
         for (int p = 1; p <= 4; ++p) {
-            rechthoeken << v.NaamLabel(p)->geometry();
-            letters << QFontInfo(v.NaamLabel(p)->font()).pixelSize();
+            rechthoeken << v.Tafel().NaamLabel(p)->geometry();
+            letters << QFontInfo(v.Tafel().NaamLabel(p)->font()).pixelSize();
         }
         return std::pair(rechthoeken, letters);
     };

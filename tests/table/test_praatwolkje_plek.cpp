@@ -65,7 +65,7 @@ void TestPraatwolkjePlek::plek()
     Opstelling o;
     frmMain& v = o.venster();
     v.resize(venster);
-    v.FormResize();
+    v.Tafel().FormResize();
     auto* wolkje = v.findChild<CtlPraatwolkje*>();
     auto* punt = v.findChild<PraatwolkjePunt*>();
     QWidget* tafel = wolkje->parentWidget();
@@ -87,8 +87,8 @@ void TestPraatwolkjePlek::plek()
 
     const auto kijk = [&](const char* wanneer) {
         const QRect w = wolkje->geometry();
-        const QRect troef = In(tafel, v.Troef());
-        const QRect help = In(tafel, v.HelpKnop());
+        const QRect troef = In(tafel, v.Tafel().Troef());
+        const QRect help = In(tafel, v.Tafel().HelpKnop());
         const QString waar = QStringLiteral("%1: bubble %2,%3 %4x%5")
                                  .arg(wanneer)
                                  .arg(w.x())
@@ -100,20 +100,20 @@ void TestPraatwolkjePlek::plek()
         QCOMPARE(w.bottom() + 1, punt->y() + 2);
         if (!vrij) {
             // The smallest window keeps the tail just above the face.
-            QCOMPARE(punt->geometry(), frmMain::Pixels(v.TafelIndeling().praatwolkjePunt));
+            QCOMPARE(punt->geometry(), Speeltafel::Pixels(v.Tafel().TafelIndeling().praatwolkjePunt));
             return;
         }
         QVERIFY2(!w.intersects(troef), qPrintable(waar));
         QVERIFY2(!w.intersects(help), qPrintable(waar));
         QVERIFY2(!punt->geometry().intersects(troef), qPrintable(waar));
         QVERIFY2(!punt->geometry().intersects(help), qPrintable(waar));
-        QVERIFY2(w.top() >= In(tafel, v.Scoreblok()).top(), qPrintable(waar));
+        QVERIFY2(w.top() >= In(tafel, v.Tafel().Scoreblok()).top(), qPrintable(waar));
         QVERIFY2(tafel->rect().contains(w), qPrintable(waar));
     };
     toon();
     kijk("shown");
     v.resize(venster + (vrij ? QSize(0, 10) : QSize()));
-    v.FormResize();
+    v.Tafel().FormResize();
     kijk("after a resize");
     toon();
     kijk("shown again");

@@ -32,7 +32,7 @@ namespace {
 
 void KlikKaart(frmMain& venster, int slot)
 {
-    QTest::mouseClick(venster.HandBeeld(1, slot), Qt::LeftButton);
+    QTest::mouseClick(venster.Tafel().HandBeeld(1, slot), Qt::LeftButton);
 }
 
 // Bids the hint, then plays every card through clicks until the round ends.
@@ -41,7 +41,7 @@ void SpeelRondeMetKlikken(Opstelling& o)
     const int ronde = o.spel().RondeNr;
     for (int beurt = 0; beurt < 30 && o.spel().RondeNr == ronde; ++beurt) {
         if (o.spel().toestand == Toestand::Voorspel)
-            QTest::mouseClick(o.venster().BiedKnop(o.spel().BerekenAdvies()), Qt::LeftButton);
+            QTest::mouseClick(o.venster().Tafel().BiedKnop(o.spel().BerekenAdvies()), Qt::LeftButton);
         else if (o.spel().toestand == Toestand::KiesKaart)
             KlikKaart(o.venster(), o.spel().BerekenAdvies());
         else
@@ -85,10 +85,10 @@ void TestTafel::opstartenEnIndeling()
     QCOMPARE(v.StatusBar()->PanelText(0), QStringLiteral("Wippel"));
     // One card each in round one: every fan is one card.
     for (int p = 1; p <= 4; ++p)
-        QVERIFY(!v.HandBeeld(p, 1)->isHidden() || o.spel().Spelers[p].KaartenInHand == 0);
-    QVERIFY(!v.Troef()->toolTip().isEmpty());
+        QVERIFY(!v.Tafel().HandBeeld(p, 1)->isHidden() || o.spel().Spelers[p].KaartenInHand == 0);
+    QVERIFY(!v.Tafel().Troef()->toolTip().isEmpty());
     // Guided help is off: the button to switch it on is there from the start.
-    QVERIFY(v.HelpKnop()->isVisible());
+    QVERIFY(v.Tafel().HelpKnop()->isVisible());
     // The whole window, frame included, in the middle of the screen.
     QCOMPARE(v.frameGeometry().size(), QSize(648, 460));
     const QRect scherm = v.screen()->availableGeometry();
@@ -114,7 +114,7 @@ void TestTafel::beurtOpDeNamen()
     const auto beurt = [&] {
         QString b;
         for (int p = 1; p <= 4; ++p)
-            b += QString::number(v.NaamLabel(p)->AanDeBeurt()) + QString::number(v.NaamLabel(p)->Opkomer());
+            b += QString::number(v.Tafel().NaamLabel(p)->AanDeBeurt()) + QString::number(v.Tafel().NaamLabel(p)->Opkomer());
         return b;
     };
     const auto verwacht = [](int speler, int opkomer) {
@@ -187,32 +187,32 @@ void TestTafel::adviesMetSlash()
     frmMain& v = o.venster();
     v.activateWindow();
     const int advies = s.BerekenAdvies();
-    const int y = v.HandBeeld(1, advies)->y();
+    const int y = v.Tafel().HandBeeld(1, advies)->y();
     QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : &v;
     QTest::keyPress(doel, Qt::Key_Slash, Qt::NoModifier);
-    QCOMPARE(v.HandBeeld(1, advies)->y(), y - 16); // 240 twips
+    QCOMPARE(v.Tafel().HandBeeld(1, advies)->y(), y - 16); // 240 twips
     QTest::keyPress(doel, Qt::Key_Slash, Qt::NoModifier); // held: raised once
-    QCOMPARE(v.HandBeeld(1, advies)->y(), y - 16);
+    QCOMPARE(v.Tafel().HandBeeld(1, advies)->y(), y - 16);
     QTest::keyRelease(doel, Qt::Key_Slash, Qt::NoModifier);
-    QCOMPARE(v.HandBeeld(1, advies)->y(), y);
+    QCOMPARE(v.Tafel().HandBeeld(1, advies)->y(), y);
 
     // The window grows while "/" is held: the card stays raised above the
     // new row and comes back to it on release.
     QTest::keyPress(doel, Qt::Key_Slash, Qt::NoModifier);
     v.resize(v.width() + 90, v.height() + 75);
-    v.FormResize();
-    const int rij = v.HandBeeld(1, advies == 1 ? 2 : 1)->y();
+    v.Tafel().FormResize();
+    const int rij = v.Tafel().HandBeeld(1, advies == 1 ? 2 : 1)->y();
     QVERIFY(rij != y);
-    QCOMPARE(v.HandBeeld(1, advies)->y(), rij - 16);
+    QCOMPARE(v.Tafel().HandBeeld(1, advies)->y(), rij - 16);
     QTest::keyRelease(doel, Qt::Key_Slash, Qt::NoModifier);
-    QCOMPARE(v.HandBeeld(1, advies)->y(), rij);
+    QCOMPARE(v.Tafel().HandBeeld(1, advies)->y(), rij);
 }
 
 void TestTafel::scoreblokMenusWatIsDit()
 {
     Opstelling o;
     frmMain& v = o.venster();
-    ScoreBlok* blok = v.Scoreblok();
+    ScoreBlok* blok = v.Tafel().Scoreblok();
     // The scores first, then the list: each view has its own menu.
     const std::pair<QString, QString> menus[] = {{"Scoreblok", "&Wat is dit?"}, {"Highscore", "Wat is dit?"}};
     for (const auto& [titel, item] : menus) {
@@ -282,7 +282,7 @@ void TestTafel::praatwolkjeRechterrand()
     QCOMPARE(wolkje->y() + wolkje->height(), punt->y() + 2);
 
     v.resize(v.width() + 60, v.height() + 30);
-    v.FormResize();
+    v.Tafel().FormResize();
     QCOMPARE(rechterrand(), 8); // 120 twips after a resize
     QCOMPARE(wolkje->y() + wolkje->height(), punt->y() + 2);
 
@@ -305,7 +305,7 @@ void TestTafel::namenPasNaHetDelen()
         welkom = true;
         verborgen = true;
         for (int p = 1; p <= 4; ++p)
-            verborgen = verborgen && v.NaamLabel(p)->isHidden();
+            verborgen = verborgen && v.Tafel().NaamLabel(p)->isHidden();
         v.MenuItems().mnuSpelhulp->trigger();
     });
     Opstelling o("Spelhulp = 1\r\n");
@@ -314,8 +314,8 @@ void TestTafel::namenPasNaHetDelen()
     // Dealt: each name beside its own hand.
     std::set<std::pair<int, int>> plekken;
     for (int p = 1; p <= 4; ++p) {
-        QVERIFY(o.venster().NaamLabel(p)->isVisible());
-        plekken.insert({o.venster().NaamLabel(p)->x(), o.venster().NaamLabel(p)->y()});
+        QVERIFY(o.venster().Tafel().NaamLabel(p)->isVisible());
+        plekken.insert({o.venster().Tafel().NaamLabel(p)->x(), o.venster().Tafel().NaamLabel(p)->y()});
     }
     QCOMPARE(plekken.size(), size_t(4));
 }
@@ -327,8 +327,8 @@ void TestTafel::naamTypenSpeeltNiet()
     while (s.toestand != Toestand::Voorspel)
         s.KaartGekozenMens(s.BerekenAdvies());
     frmMain& v = o.venster();
-    v.StartNaamWijzigen(3);
-    QLineEdit* editor = v.NaamWijzig();
+    v.Tafel().StartNaamWijzigen(3);
+    QLineEdit* editor = v.Tafel().NaamWijzig();
     QVERIFY(editor->isVisible());
     editor->selectAll();
     QTest::keyClicks(editor, "Ans 0/ ");
@@ -336,12 +336,12 @@ void TestTafel::naamTypenSpeeltNiet()
     QTest::keyClick(editor, Qt::Key_Return);
     // Stored without the space behind it.
     QCOMPARE(s.Spelers[3].Naam, std::string("Ans 0/"));
-    QCOMPARE(v.NaamLabel(3)->Tekst(), QStringLiteral("Ans 0/"));
+    QCOMPARE(v.Tafel().NaamLabel(3)->Tekst(), QStringLiteral("Ans 0/"));
     QVERIFY(!editor->isVisible());
 
-    v.StartNaamWijzigen(2);
-    QTest::keyClicks(v.NaamWijzig(), "Xander");
-    QTest::keyClick(v.NaamWijzig(), Qt::Key_Escape);
+    v.Tafel().StartNaamWijzigen(2);
+    QTest::keyClicks(v.Tafel().NaamWijzig(), "Xander");
+    QTest::keyClick(v.Tafel().NaamWijzig(), Qt::Key_Escape);
     QCOMPARE(s.Spelers[2].Naam, std::string("Henk"));
 }
 
@@ -429,7 +429,7 @@ void TestTafel::nieuwSpelTijdensPauze()
         gespeeld += 1 - s.Spelers[p].KaartenInHand;
     int opTafel = 0;
     for (int p = 1; p <= 4; ++p)
-        opTafel += o.venster().TafelBeeld(p)->isHidden() ? 0 : 1;
+        opTafel += o.venster().Tafel().TafelBeeld(p)->isHidden() ? 0 : 1;
     QCOMPARE(opTafel, gespeeld);
 }
 
@@ -446,7 +446,7 @@ void TestTafel::schermafdruk()
     Opstelling o(groot ? "GroteKaarten = 1\r\n" : "");
     frmMain& v = o.venster();
     v.resize(groot ? 1100 : 800, groot ? 800 : 600);
-    v.FormResize();
+    v.Tafel().FormResize();
     Spel& s = o.spel();
     // Into round 6, a few cards on the table.
     while (s.RondeNr < 6 || s.toestand != Toestand::KiesKaart || s.Spelers[1].KaartenInHand > 4)

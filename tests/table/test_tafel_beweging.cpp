@@ -79,8 +79,8 @@ void TestTafelBeweging::bewegingDuurtBeelden()
     Opstelling o;
     frmMain& v = o.venster();
     const int n = VerschuifStappen(snelheid);
-    const QPoint hand = v.HandBeeld(3, 1)->pos();
-    Beeld* tafel = v.TafelBeeld(3);
+    const QPoint hand = v.Tafel().HandBeeld(3, 1)->pos();
+    Beeld* tafel = v.Tafel().TafelBeeld(3);
     Spoor spoor;
     tafel->installEventFilter(&spoor);
 
@@ -99,7 +99,7 @@ void TestTafelBeweging::bewegingDuurtBeelden()
     for (size_t i = 1; i < spoor.plekken.size(); ++i)
         QVERIFY2(spoor.plekken[i].y() >= spoor.plekken[i - 1].y(), qPrintable(QStringLiteral("%1: %2 after %3").arg(i).arg(spoor.plekken[i].y()).arg(spoor.plekken[i - 1].y())));
     QVERIFY(tafel->isVisible());
-    QCOMPARE(tafel->geometry(), frmMain::Pixels(v.TafelIndeling().opTafel[2]));
+    QCOMPARE(tafel->geometry(), Speeltafel::Pixels(v.Tafel().TafelIndeling().opTafel[2]));
 }
 
 void TestTafelBeweging::nieuwSpelTijdensBeweging()
@@ -124,11 +124,11 @@ void TestTafelBeweging::nieuwSpelTijdensBeweging()
         gespeeld += 1 - s.Spelers[p].KaartenInHand;
     int opTafel = 0;
     for (int p = 1; p <= 4; ++p) {
-        Beeld* kaart = o.venster().TafelBeeld(p);
+        Beeld* kaart = o.venster().Tafel().TafelBeeld(p);
         if (kaart->isHidden())
             continue;
         ++opTafel;
-        QCOMPARE(kaart->geometry(), frmMain::Pixels(o.venster().TafelIndeling().opTafel[p - 1]));
+        QCOMPARE(kaart->geometry(), Speeltafel::Pixels(o.venster().Tafel().TafelIndeling().opTafel[p - 1]));
     }
     QCOMPARE(opTafel, gespeeld);
 }
@@ -156,7 +156,7 @@ void TestTafelBeweging::laatsteSlag()
     }
     QVERIFY(actie->isEnabled());
     actie->trigger();
-    LaatsteSlagBeeld* slag = v.LaatsteSlag();
+    LaatsteSlagBeeld* slag = v.Tafel().LaatsteSlag();
     QVERIFY(slag->isVisible());
     QCOMPARE(slag->Kaart(1)->Plaatje(), KaartPlaatje(gespeeld));
     std::set<int> kaarten;
@@ -164,7 +164,7 @@ void TestTafelBeweging::laatsteSlag()
         QVERIFY(slag->Kaart(p)->Plaatje() != 0);
         kaarten.insert(slag->Kaart(p)->Plaatje());
         QCOMPARE(slag->Naam(p)->Tekst(), QString::fromStdString(s.Spelers[p].Naam));
-        QCOMPARE(slag->Kaart(p)->geometry(), frmMain::Pixels(v.TafelIndeling().opTafel[p - 1]));
+        QCOMPARE(slag->Kaart(p)->geometry(), Speeltafel::Pixels(v.Tafel().TafelIndeling().opTafel[p - 1]));
     }
     QCOMPARE(kaarten.size(), size_t(4));
     // One winner, named in the heading and in yellow.

@@ -96,8 +96,8 @@ private slots:
             rood.fill(Qt::red);
             QVERIFY(rood.save(map + "/Achterkant/foto.jpg", "JPG"));
         });
-        QTRY_VERIFY(o.venster().HandBeeld(2, 1) && o.venster().HandBeeld(2, 1)->isVisible());
-        const QImage kaart = o.venster().HandBeeld(2, 1)->grab().toImage();
+        QTRY_VERIFY(o.venster().Tafel().HandBeeld(2, 1) && o.venster().Tafel().HandBeeld(2, 1)->isVisible());
+        const QImage kaart = o.venster().Tafel().HandBeeld(2, 1)->grab().toImage();
         const QColor midden = kaart.pixelColor(kaart.width() / 2, kaart.height() / 2);
         QVERIFY2(midden.red() > 200 && midden.green() < 60 && midden.blue() < 60, qPrintable(midden.name()));
 
@@ -153,25 +153,25 @@ private slots:
         QCOMPARE(s.Spelers[2].Naam, LangeNaam);
         QCOMPARE(s.Spelers[3].Naam, std::string("Truus"));
 
-        QTRY_VERIFY(o.venster().NaamLabel(2)->isVisible());
+        QTRY_VERIFY(o.venster().Tafel().NaamLabel(2)->isVisible());
         for (int p = 1; p <= 4; ++p) {
-            const SchaduwTekst* label = o.venster().NaamLabel(p);
+            const SchaduwTekst* label = o.venster().Tafel().NaamLabel(p);
             QVERIFY(label->fontMetrics().horizontalAdvance(label->Getoond()) <= label->width());
         }
-        const SchaduwTekst* lang = o.venster().NaamLabel(2);
+        const SchaduwTekst* lang = o.venster().Tafel().NaamLabel(2);
         QCOMPARE(lang->Tekst(), QString::fromStdString(LangeNaam));
         QVERIFY(lang->Getoond().endsWith(QChar(0x2026)));
         QCOMPARE(lang->toolTip(), QString::fromStdString(LangeNaam));
-        QCOMPARE(o.venster().NaamLabel(4)->toolTip(), QString());
+        QCOMPARE(o.venster().Tafel().NaamLabel(4)->toolTip(), QString());
 
         frmMain& v = o.venster();
-        v.StartNaamWijzigen(4);
-        v.NaamWijzig()->setText("   ");
-        QTest::keyClick(v.NaamWijzig(), Qt::Key_Return);
+        v.Tafel().StartNaamWijzigen(4);
+        v.Tafel().NaamWijzig()->setText("   ");
+        QTest::keyClick(v.Tafel().NaamWijzig(), Qt::Key_Return);
         QCOMPARE(s.Spelers[4].Naam, std::string("Kees"));
-        v.StartNaamWijzigen(4);
-        v.NaamWijzig()->setText("  Piet ");
-        QTest::keyClick(v.NaamWijzig(), Qt::Key_Return);
+        v.Tafel().StartNaamWijzigen(4);
+        v.Tafel().NaamWijzig()->setText("  Piet ");
+        QTest::keyClick(v.Tafel().NaamWijzig(), Qt::Key_Return);
         QCOMPARE(s.Spelers[4].Naam, std::string("Piet"));
 
         v.close();
@@ -191,7 +191,7 @@ private slots:
             std::ofstream lijst(map.toStdString() + "/hiscore.dat", std::ios::binary);
             lijst << "Henk\r\n03-98\r\n187*\r\nAnna\r\n11-24\r\n160\r\n";
         });
-        ScoreBlok* blok = o.venster().Scoreblok();
+        ScoreBlok* blok = o.venster().Tafel().Scoreblok();
         const Menus& m = o.venster().MenuItems();
         m.mnuScoreblok->trigger();
         QCOMPARE(blok->Modus(), ModusHighscore);
@@ -234,7 +234,7 @@ private slots:
         Spel& s = o.spel();
         while (s.GescoordeRondes < 3)
             s.toestand == Toestand::Voorspel ? s.VoorspeldMens(s.BerekenAdvies()) : s.KaartGekozenMens(s.BerekenAdvies());
-        ScoreBlok* blok = o.venster().Scoreblok();
+        ScoreBlok* blok = o.venster().Tafel().Scoreblok();
         blok->ToonScore();
         const auto actie = [blok]() -> QAction* {
             for (QAction* a : blok->PassendMenu()->actions())

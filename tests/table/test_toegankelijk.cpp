@@ -147,7 +147,7 @@ void TestToegankelijk::handAlsLijst()
     v.ToonHand(1);
     v.WijsKaartAan(1);
 
-    QAccessibleInterface* hand = Toegang(v.Hand());
+    QAccessibleInterface* hand = Toegang(v.Tafel().Hand());
     QCOMPARE(hand->role(), QAccessible::List);
     QCOMPARE(hand->text(QAccessible::Name), QStringLiteral("Jouw kaarten"));
     QCOMPARE(hand->childCount(), 3);
@@ -163,12 +163,12 @@ void TestToegankelijk::handAlsLijst()
         QCOMPARE(kaart->state().selected, i == 0);
     }
     // The turn gave the hand the keyboard: the pointed card has the focus.
-    QCOMPARE(v.focusWidget(), v.Hand());
+    QCOMPARE(v.focusWidget(), v.Tafel().Hand());
     QCOMPARE(hand->focusChild(), hand->child(0));
 
     // The arrow moves the pointer over the card that may not be played.
-    QTest::keyClick(v.Hand(), Qt::Key_Right);
-    QCOMPARE(v.AangewezenKaart(), 3);
+    QTest::keyClick(v.Tafel().Hand(), Qt::Key_Right);
+    QCOMPARE(v.Tafel().AangewezenKaart(), 3);
     QCOMPARE(hand->child(2)->state().focused, true);
     QCOMPARE(hand->child(0)->state().focused, false);
     ControleerBoom(Toegang(&v));
@@ -188,37 +188,37 @@ void TestToegankelijk::tafelTroefEnNamen()
             slagen += s.Spelers[p].Slagen;
         return s.toestand == Toestand::KiesKaart && s.Opkomer == 2 && slagen > 0;
     }));
-    QAccessibleInterface* tafel = Toegang(v.Speelveld());
+    QAccessibleInterface* tafel = Toegang(v.Tafel().Speelveld());
     // Played cards have left the hand's list.
-    QCOMPARE(Toegang(v.Hand())->childCount(), s.Spelers[1].KaartenInHand);
+    QCOMPARE(Toegang(v.Tafel().Hand())->childCount(), s.Spelers[1].KaartenInHand);
     for (int p = 2; p <= 4; ++p) {
-        QCOMPARE(Naam(v.TafelBeeld(p)),
+        QCOMPARE(Naam(v.Tafel().TafelBeeld(p)),
                  QString::fromStdString(s.Spelers[p].Naam) + ": " + Uitgesproken(s.OpTafel[p]));
-        QVERIFY(!Toegang(v.TafelBeeld(p))->state().invisible);
-        QVERIFY(tafel->indexOfChild(Toegang(v.TafelBeeld(p))) >= 0);
+        QVERIFY(!Toegang(v.Tafel().TafelBeeld(p))->state().invisible);
+        QVERIFY(tafel->indexOfChild(Toegang(v.Tafel().TafelBeeld(p))) >= 0);
     }
-    QVERIFY(Toegang(v.TafelBeeld(1))->state().invisible);
+    QVERIFY(Toegang(v.Tafel().TafelBeeld(1))->state().invisible);
     // The backs of the others' cards and the bid markers tell nothing.
-    QCOMPARE(tafel->indexOfChild(Toegang(v.HandBeeld(2, 1))), -1);
-    QCOMPARE(tafel->indexOfChild(Toegang(v.RondjeBeeld(2, 1))), -1);
+    QCOMPARE(tafel->indexOfChild(Toegang(v.Tafel().HandBeeld(2, 1))), -1);
+    QCOMPARE(tafel->indexOfChild(Toegang(v.Tafel().RondjeBeeld(2, 1))), -1);
 
-    QCOMPARE(Naam(v.Troef()), "troef: " + Uitgesproken(s.TroefKaart));
+    QCOMPARE(Naam(v.Tafel().Troef()), "troef: " + Uitgesproken(s.TroefKaart));
     v.ToonTroef({9, Ruiten, false}, "ruiten is troef");
-    QCOMPARE(Naam(v.Troef()), QStringLiteral("troef: ruiten negen"));
+    QCOMPARE(Naam(v.Tafel().Troef()), QStringLiteral("troef: ruiten negen"));
 
     for (int p = 1; p <= 4; ++p) {
         const Speler& speler = s.Spelers[p];
-        QCOMPARE(Naam(v.NaamLabel(p)), QStringLiteral("%1, voorspeld %2, gehaald %3")
+        QCOMPARE(Naam(v.Tafel().NaamLabel(p)), QStringLiteral("%1, voorspeld %2, gehaald %3")
                                            .arg(QString::fromStdString(speler.Naam))
                                            .arg(speler.Voorspelling)
                                            .arg(speler.Slagen));
-        QCOMPARE(Toegang(v.NaamLabel(p))->role(), QAccessible::StaticText);
+        QCOMPARE(Toegang(v.Tafel().NaamLabel(p))->role(), QAccessible::StaticText);
     }
     s.Spelers[3].Naam = "Truus";
     s.Spelers[3].Voorspelling = 2;
     s.Spelers[3].Slagen = 1;
     v.ToonNaam(3);
-    QCOMPARE(Naam(v.NaamLabel(3)), QStringLiteral("Truus, voorspeld 2, gehaald 1"));
+    QCOMPARE(Naam(v.Tafel().NaamLabel(3)), QStringLiteral("Truus, voorspeld 2, gehaald 1"));
     ControleerBoom(Toegang(&v));
 }
 
@@ -231,7 +231,7 @@ void TestToegankelijk::scoreblokAlsTabel()
     QVERIFY(SpeelTot(s, [&] { return s.RondeNr == 2 && s.toestand == Toestand::Voorspel; }));
     QVERIFY(s.opties.Optellen);
 
-    QAccessibleInterface* blok = Toegang(v.Scoreblok());
+    QAccessibleInterface* blok = Toegang(v.Tafel().Scoreblok());
     QCOMPARE(blok->role(), QAccessible::Table);
     QCOMPARE(blok->text(QAccessible::Name), QStringLiteral("Scoreblok"));
     QAccessibleTableInterface* tabel = blok->tableInterface();
@@ -259,7 +259,7 @@ void TestToegankelijk::scoreblokAlsTabel()
     s.VoorspeldMens(0);
     QCOMPARE(tabel->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("voorspeld 0"));
 
-    v.Scoreblok()->ScoreblokMenuKlik();
+    v.Tafel().Scoreblok()->ScoreblokMenuKlik();
     QCOMPARE(blok->text(QAccessible::Name), QStringLiteral("Highscore"));
     QCOMPARE(tabel->rowCount(), 15);
     QCOMPARE(tabel->columnCount(), 3);
@@ -279,15 +279,15 @@ void TestToegankelijk::tabVolgorde()
     QVERIFY(SpeelTot(s, [&] { return s.toestand == Toestand::Voorspel; }));
     // Hand, bid panel, Vlinda's help button, scoreblock (which the bid
     // panel takes out of the round while it is up).
-    QCOMPARE(v.Hand()->nextInFocusChain(), v.BiedKnop(0));
-    QWidget* w = v.BiedKnop(0);
+    QCOMPARE(v.Tafel().Hand()->nextInFocusChain(), v.Tafel().BiedKnop(0));
+    QWidget* w = v.Tafel().BiedKnop(0);
     QList<QWidget*> verder;
     for (int i = 0; i < 500 && verder.size() < 3; ++i) {
         w = w->nextInFocusChain();
-        if (w == v.HelpKnop() || w == v.Scoreblok() || w == v.Hand())
+        if (w == v.Tafel().HelpKnop() || w == v.Tafel().Scoreblok() || w == v.Tafel().Hand())
             verder << w;
     }
-    QCOMPARE(verder, (QList<QWidget*>{v.HelpKnop(), v.Scoreblok(), v.Hand()}));
+    QCOMPARE(verder, (QList<QWidget*>{v.Tafel().HelpKnop(), v.Tafel().Scoreblok(), v.Tafel().Hand()}));
 }
 
 void TestToegankelijk::aankondigingen()

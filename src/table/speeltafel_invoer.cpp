@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The human's keys and clicks on the table, and editing a name in place.
-#include "frmmain.h"
+#include "speeltafel.h"
 
 #include "beeld.h"
-#include "controls/ctlstatusbar.h"
 #include "controls/twips.h"
 #include "core/spel.h"
 #include "hostess/ctlpraatwolkje.h"
+#include "menus.h"
 #include "score/hiscore.h"
 #include "toegang.h"
 
@@ -18,7 +18,7 @@
 
 namespace wippel {
 
-bool frmMain::eventFilter(QObject* object, QEvent* event)
+bool Speeltafel::eventFilter(QObject* object, QEvent* event)
 {
     if (object == praatwolkje_ && event->type() == QEvent::Resize)
         ZetPraatwolkjeOpPunt();
@@ -39,18 +39,18 @@ bool frmMain::eventFilter(QObject* object, QEvent* event)
         // Each key once, where it arrives first: at the focused widget of
         // this window (or the window itself), before that widget sees it.
         QWidget* ontvanger = QApplication::focusWidget();
-        if (!ontvanger || ontvanger->window() != this)
-            ontvanger = this;
+        if (!ontvanger || ontvanger->window() != window())
+            ontvanger = window();
         if (widget != ontvanger || QApplication::activeModalWidget())
-            return QMainWindow::eventFilter(object, event);
+            return QWidget::eventFilter(object, event);
         if (event->type() == QEvent::KeyPress)
             return ToetsIngedrukt(toets);
         ToetsLosgelaten(toets);
     }
-    return QMainWindow::eventFilter(object, event);
+    return QWidget::eventFilter(object, event);
 }
 
-bool frmMain::ToetsIngedrukt(QKeyEvent* event)
+bool Speeltafel::ToetsIngedrukt(QKeyEvent* event)
 {
     // While a name is typed the table's keys are off.
     if (qobject_cast<QLineEdit*>(QApplication::focusWidget()))
@@ -100,7 +100,7 @@ bool frmMain::ToetsIngedrukt(QKeyEvent* event)
     return false;
 }
 
-void frmMain::ToetsLosgelaten(QKeyEvent* event)
+void Speeltafel::ToetsLosgelaten(QKeyEvent* event)
 {
     if (event->isAutoRepeat())
         return;
@@ -113,7 +113,7 @@ void frmMain::ToetsLosgelaten(QKeyEvent* event)
         spel_.DebugWisseltruc();
 }
 
-void frmMain::ZoekAanTeWijzenKaart(char richting)
+void Speeltafel::ZoekAanTeWijzenKaart(char richting)
 {
     const auto& hand = spel_.Spelers[1].Kaart;
     if (richting == 'l') {
@@ -131,7 +131,7 @@ void frmMain::ZoekAanTeWijzenKaart(char richting)
     }
 }
 
-void frmMain::ToonAdvies()
+void Speeltafel::ToonAdvies()
 {
     const int advies = spel_.BerekenAdvies();
     if (spel_.toestand == Toestand::KiesKaart && advies >= 1) {
@@ -145,7 +145,7 @@ void frmMain::ToonAdvies()
     spel_.AdviesGetoond = true;
 }
 
-void frmMain::VerbergAdvies()
+void Speeltafel::VerbergAdvies()
 {
     if (!spel_.AdviesGetoond)
         return;
@@ -161,10 +161,11 @@ void frmMain::VerbergAdvies()
     spel_.AdviesGetoond = false;
 }
 
-void frmMain::HandKaartGeklikt(int i, Qt::MouseButton knop)
+void Speeltafel::HandKaartGeklikt(int i, Qt::MouseButton knop)
 {
     if (knop == Qt::RightButton) {
-        ToonContextMenu(menus_.mnuKaartenMenu);
+        if (menus_)
+            ToonContextMenu(menus_->mnuKaartenMenu);
         return;
     }
     if (knop != Qt::LeftButton)
@@ -177,13 +178,13 @@ void frmMain::HandKaartGeklikt(int i, Qt::MouseButton knop)
     spel_.KaartGekozenMens(i + 1);
 }
 
-void frmMain::Bied(int bod)
+void Speeltafel::Bied(int bod)
 {
     VerbergAdvies();
     spel_.VoorspeldMens(bod);
 }
 
-void frmMain::StartNaamWijzigen(int p)
+void Speeltafel::StartNaamWijzigen(int p)
 {
     SchaduwTekst* label = lblNaam_[p - 1];
     const bool rechts = NaamRechts(p);
@@ -202,7 +203,7 @@ void frmMain::StartNaamWijzigen(int p)
     naamBezig_ = true;
 }
 
-void frmMain::NaamAccepteren()
+void Speeltafel::NaamAccepteren()
 {
     if (!naamBezig_)
         return;
@@ -214,7 +215,7 @@ void frmMain::NaamAccepteren()
     hiscore_.UpdateSpelerNaam(spel_.Spelers);
 }
 
-void frmMain::NaamAnnuleren()
+void Speeltafel::NaamAnnuleren()
 {
     if (!naamBezig_)
         return;

@@ -2,7 +2,7 @@
 // The table for a player with the keyboard alone and a screen reader: the
 // roles and names of the table's elements, the hand as one list, the order
 // of the Tab key, and what is said aloud as it happens.
-#include "frmmain.h"
+#include "speeltafel.h"
 
 #include "beeld.h"
 #include "core/spel.h"
@@ -16,7 +16,7 @@
 
 namespace wippel {
 
-void frmMain::MaakToegang()
+void Speeltafel::MaakToegang()
 {
     handLijst_->kaarten = [this] {
         std::vector<Beeld*> kaarten;
@@ -41,7 +41,7 @@ void frmMain::MaakToegang()
     ZetTabVolgorde();
 }
 
-void frmMain::ZetTabVolgorde()
+void Speeltafel::ZetTabVolgorde()
 {
     // As the table lies: the hand, the bid panel, Vlinda's buttons, the scoreblock.
     QList<QWidget*> volgorde{handLijst_};
@@ -52,7 +52,7 @@ void frmMain::ZetTabVolgorde()
         setTabOrder(volgorde[i], volgorde[i + 1]);
 }
 
-KaartStaat frmMain::HandKaartStaat(const Beeld* kaart) const
+KaartStaat Speeltafel::HandKaartStaat(const Beeld* kaart) const
 {
     KaartStaat staat;
     for (int k = 1; k <= 10; ++k) {
@@ -65,7 +65,7 @@ KaartStaat frmMain::HandKaartStaat(const Beeld* kaart) const
     return staat;
 }
 
-void frmMain::ZetNaamToegang(int p)
+void Speeltafel::ZetNaamToegang(int p)
 {
     const Speler& speler = spel_.Spelers[p];
     QString tekst = QString::fromStdString(speler.Naam);
@@ -78,7 +78,7 @@ void frmMain::ZetNaamToegang(int p)
     lblNaam_[p - 1]->setAccessibleName(tekst);
 }
 
-QString frmMain::RondeUitslag() const
+QString Speeltafel::RondeUitslag() const
 {
     const int r = spel_.RondeNr;
     QStringList punten;
@@ -91,7 +91,7 @@ QString frmMain::RondeUitslag() const
     return QStringLiteral("Ronde %1 is afgelopen. Punten: %2.").arg(r).arg(punten.join(QStringLiteral(", ")));
 }
 
-void frmMain::LegHandOmheen()
+void Speeltafel::LegHandOmheen()
 {
     QRect omtrek;
     for (Beeld* kaart : handLijst_->kaarten())
@@ -102,11 +102,11 @@ void frmMain::LegHandOmheen()
     handLijst_->lower();
 }
 
-void frmMain::HandKrijgtFocus()
+void Speeltafel::HandKrijgtFocus()
 {
     // Left over from the bid, or nowhere: the hand is where play goes on.
     // A button or a name being typed keeps it.
-    QWidget* focus = focusWidget();
+    QWidget* focus = window()->focusWidget();
     if (!focus || !focus->isVisible() || fraVoorspellen_->isAncestorOf(focus) || focus == handLijst_)
         handLijst_->setFocus(Qt::OtherFocusReason);
 }

@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the game puts on the table: the hands, the moves of the cards, the
+// trump, the names, the bid panel, the status bar's texts and the score.
+#include "speeltafel.h"
+
+#include "beeld.h"
+#include "controls/aankondiger.h"
+#include "controls/ctlstatusbar.h"
+#include "controls/twips.h"
+#include "core/spel.h"
+#include "hostess/vlinda.h"
+#include "score/podium.h"
+#include "score/scoreblok.h"
+#include "toegang.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace wippel {
+
+namespace {
+
+QString Q(const std::string& tekst)
+{
+    return QString::fromStdString(tekst);
+}
+
+// "harten vrouw": the card's name as a screen reader says it.
+QString Uitgesproken(const Kaart& kaart)
+{
+    return Q(KaartNaam(kaart, " "));
+}
+
+} // namespace
+
+void Speeltafel::StatusTekst(const std::string& tekst)
+{
+    statusBar_->SetSimpleText(Q(tekst));
+    // In the human's own turn the status bar answers him: a refused card.
+    const bool doorgaan = vlinda_ && vlinda_->WachtOpDoorgaan();
+    if (spel_.toestand == Toestand::KiesKaart || spel_.toestand == Toestand::Voorspel || doorgaan)
+        KondigAan(this, Q(tekst));
+}
+
+void Speeltafel::PaneelTekst(int paneel, const std::string& tekst)
+{
+    statusBar_->SetPanelText(paneel, Q(tekst));
+}
+
+void Speeltafel::PaneelTooltip(int paneel, const std::string& tooltip)
+{
+    statusBar_->SetPanelToolTip(paneel, Q(tooltip));
+}
+
+void Speeltafel::NieuwSpelTafel()
+{
+    ++tafelGeneratie_;
+    laatsteSlag_ = {};
+    laatsteSlagBeeld_->hide();
+    emit laatsteSlagBeschikbaar(false);
+    fraEinde_->hide();
+    fraEinde_->VerbergGewonnen();
+    if (vlinda_)
+        vlinda_->BreekWachtAf();
+    fraTroef_->show();
+    fraSpelen_->show();
+    VerbergAdvies();
+}
+
+void Speeltafel::TafelLeeg()
+{
+    ToonBeurt(0, 0);
+    for (Beeld* beeld : imgInHanden_)
+        if (beeld)
+            beeld->hide();
+    for (Beeld* beeld : imgOpTafel_)
+        beeld->hide();
+}
+
+void Speeltafel::SchikKaarten(int speler)
+{
+    SchikKaartenVanSpeler(speler);
+}
+
+void Speeltafel::ToonHandKaart(int speler, int slot, const Kaart& kaart)
+{
+    Beeld* beeld = HandSlot(10 * (speler - 1) + (slot - 1));
+    if (speler == 1) {
+        beeld->ZetKaart(kaart);
+        beeld->setAccessibleName(Uitgesproken(kaart));
+    }
+    beeld->show();
+}
+
+void Speeltafel::ToonHand(int speler)
+{
+    if (speler != 1)
+        return;
+    for (int k = 1; k <= spel_.KaartenDezeRonde(); ++k) {
+        Beeld* beeld = HandSlot(k - 1);
+        const Kaart& kaart = spel_.Spelers[1].Kaart[k];
+        if (kaart.IsKaart()) {
+            beeld->ZetKaart(kaart);
+            beeld->setAccessibleName(Uitgesproken(kaart));
+            beeld->show();
+        } else {
+            beeld->hide();
+        }
+    }
+}
+
+void Speeltafel::ToonTroef(const Kaart& kaart, const std::string& tooltip)
+{
+    picTroef_->ZetKaart(kaart);
+    picTroef_->setToolTip(Q(tooltip));
+    picTroef_->setAccessibleName(QStringLiteral("troef: ") + Uitgesproken(kaart));
+}
+
+void Speeltafel::VerbergTroef()
+{
+    fraTroef_->hide();
+}
+
+void Speeltafel::ToonOpkomen(int opkomer)
+{
+    for (int p = 1; p <= 4; ++p)
+        lblNaam_[p - 1]->ZetKleur(QColor(p == opkomer ? Geel : FelGroen));
+}
+
+void Speeltafel::ToonBeurt(int speler, int slagOpkomer)
+{
+    for (int p = 1; p <= 4; ++p)
+        lblNaam_[p - 1]->ZetBeurt(p == speler, p == slagOpkomer);
+}
+
+void Speeltafel::SpeelKaart(int speler, int slot, const Kaart& kaart, const std::string& tooltip, int stappen)
+{
+    Beeld* hand = HandSlot(10 * (speler - 1) + (slot - 1));
+    Beeld* tafel = imgOpTafel_[speler - 1];
+    const QPoint van(PixelsNaarTwips(hand->x()), PixelsNaarTwips(hand->y()));
+    const Rechthoek& doel = indeling_.opTafel[speler - 1];
+    hand->hide();
+    tafel->ZetKaart(kaart);
+    tafel->setToolTip(Q(tooltip));
+    tafel->setAccessibleName(Q(spel_.Spelers[speler].Naam) + QStringLiteral(": ") + Uitgesproken(kaart));
+    // The window may have changed size while the card moved.
+    if (Verschuif(tafel, van, QPoint(int(doel.links), int(doel.boven)), stappen, 2, true))
+        tafel->setGeometry(Pixels(doel));
+}
+
+void Speeltafel::HaalKaartBinnen(int speler, int winnaar, int stappen)
+{
+    const Rechthoek& plek = indeling_.opTafel[speler - 1];
+    const double W = indeling_.fraSpelen.breedte;
+    const double H = indeling_.fraSpelen.hoogte;
+    const double w = plek.breedte;
+    const double h = plek.hoogte;
+    QPoint doel;
+    switch (winnaar) {
+    case 1: doel = QPoint(int(W / 2 - w), int(H)); break;
+    case 2: doel = QPoint(int(-w), int((H - h) / 2)); break;
+    case 3: doel = QPoint(int(W / 2 - w), int(-h)); break;
+    default: doel = QPoint(int(W), int((H - h) / 2)); break;
+    }
+    laatsteSlag_.kaarten[speler - 1] = spel_.OpTafel[speler];
+    laatsteSlag_.winnaar = winnaar;
+    // The last card played goes first.
+    if (speler == Vorige(spel_.Opkomer))
+        KondigAan(this, Q(spel_.Spelers[winnaar].Naam) + QStringLiteral(" haalt de slag"));
+    emit laatsteSlagBeschikbaar(true);
+    Beeld* kaart = imgOpTafel_[speler - 1];
+    if (!Verschuif(kaart, QPoint(int(plek.links), int(plek.boven)), doel, stappen, 1, false))
+        return;
+    kaart->hide();
+    // Back to its exact place for the next trick.
+    kaart->setGeometry(Pixels(plek));
+}
+
+void Speeltafel::ToonLaatsteSlag()
+{
+    if (laatsteSlag_.winnaar == 0 || bewegend_ || QApplication::activeModalWidget() || !fraSpelen_->isVisible())
+        return;
+    std::array<QString, 4> namen;
+    std::array<QRect, 4> plekken;
+    for (int p = 1; p <= 4; ++p) {
+        namen[p - 1] = Q(spel_.Spelers[p].Naam);
+        plekken[p - 1] = Pixels(indeling_.opTafel[p - 1]);
+    }
+    laatsteSlagBeeld_->Toon(laatsteSlag_, namen, plekken);
+}
+
+void Speeltafel::ToonRondjes(int speler)
+{
+    ToonRondjesVanSpeler(speler);
+}
+
+void Speeltafel::ToonNaam(int speler)
+{
+    lblNaam_[speler - 1]->ZetTekst(Q(spel_.Spelers[speler].Naam));
+    ZetNaamToegang(speler);
+}
+
+void Speeltafel::ToonBiedPaneel(int hoogsteBod)
+{
+    for (int k = 0; k <= 10; ++k)
+        cmdVoorspellen_[k]->setVisible(k <= hoogsteBod);
+    fraVoorspellen_->raise();
+    fraVoorspellen_->show();
+    cmdVoorspellen_[0]->setFocus();
+    picScore_->setFocusPolicy(Qt::NoFocus);
+}
+
+void Speeltafel::VerbergBiedPaneel()
+{
+    VerbergAdvies();
+    picScore_->setFocusPolicy(Qt::TabFocus);
+    // The keyboard goes on with the cards, not with whatever follows the panel.
+    if (fraVoorspellen_->isAncestorOf(window()->focusWidget()))
+        handLijst_->setFocus(Qt::OtherFocusReason);
+    fraVoorspellen_->hide();
+}
+
+void Speeltafel::WijsKaartAan(int slot)
+{
+    if (slot == 0) {
+        VerbergAdvies();
+        imgKaartAanwijs_->hide();
+        return;
+    }
+    aangewezenKaart_ = slot;
+    HandKrijgtFocus();
+    handLijst_->MeldAangewezen(HandSlot(slot - 1));
+    // "Kies een kaart.", said before the turn was the human's.
+    KondigAan(this, statusBar_->SimpleText());
+}
+
+void Speeltafel::Piep()
+{
+    QApplication::beep();
+}
+
+void Speeltafel::ToonScore()
+{
+    picScore_->ToonScore();
+}
+
+void Speeltafel::ToonVoorspelling(bool aan)
+{
+    picScore_->ToonVoorspelling(aan);
+    // Off once a round has been scored.
+    if (!aan && spel_.RondeNr >= 1)
+        KondigAan(this, RondeUitslag());
+}
+
+void Speeltafel::ToonHiScore()
+{
+    picScore_->ToonHiScore();
+}
+
+void Speeltafel::ToonRanglijst()
+{
+    fraSpelen_->hide();
+    fraEinde_->ToonRanglijst();
+}
+
+} // namespace wippel
