@@ -165,32 +165,23 @@ void frmMain::MaakVlinda(Willekeur& rnd)
     veld_->ZetVlinda(vlinda_.get());
     vlindaHoek_->ZetPlaatser([this] { veld_->ZetPraatwolkjeOpPunt(); });
     menus_.mnuVlinda = &vlindaHoek_->Menu();
-    menus_.mnuVlindaHulp = vlindaHoek_->ActieBegeleidendeHulp();
-    menus_.mnuVlindaCommentaar = vlindaHoek_->ActieCommentaar();
     menus_.mnuVlindaHerhaal = vlindaHoek_->ActieHerhaal();
+    // Her menu's two options are the main menu's, under her names.
+    Volgt(vlindaHoek_->ActieBegeleidendeHulp(), menus_.mnuSpelhulp);
+    Volgt(vlindaHoek_->ActieCommentaar(), menus_.mnuCommentaar);
     connect(vlindaHoek_, &VlindaHoek::Geluid, this,
             [this](const QString& gebeurtenis) { SpeelGeluid(gebeurtenis.toStdString()); });
-    connect(vlindaHoek_, &VlindaHoek::BegeleidendeHulpGekozen, this, [this] {
-        spel_.opties.Spelhulp = !spel_.opties.Spelhulp;
-        SpelhulpAanUit();
-    });
     connect(vlindaHoek_, &VlindaHoek::StopHulpGekozen, this, [this] {
         spel_.opties.Spelhulp = false;
         SpelhulpAanUit();
     });
     connect(vlindaHoek_, &VlindaHoek::TerugblikGekozen, this, &frmMain::ToonTerugblik);
-    connect(vlindaHoek_, &VlindaHoek::CommentaarGekozen, this, [this] {
-        SchakelOptie(spel_.opties.Commentaar, {menus_.mnuCommentaar, menus_.mnuVlindaCommentaar});
-    });
-    ZetVinkjes();
 }
 
 void frmMain::SpelhulpAanUit()
 {
     const bool aan = spel_.opties.Spelhulp;
     menus_.mnuSpelhulp->setChecked(aan);
-    if (menus_.mnuVlindaHulp)
-        menus_.mnuVlindaHulp->setChecked(aan);
     veld_->HelpKnop()->setVisible(!aan);
     if (vlinda_)
         vlinda_->SpelhulpAanUit(spel_.HulpSlagen);

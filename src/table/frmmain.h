@@ -11,7 +11,6 @@
 #include <QMainWindow>
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 
 class QAction;
@@ -124,7 +123,8 @@ private:
     void MaakMenus();
     void PasStartmaatAan();
     QPoint MiddenOpScherm(QSize maat) const; // top left of a window of this size
-    void SchakelOptie(bool& optie, std::initializer_list<QAction*> vinkjes);
+    // Inverts an option and sets its check mark; its twins follow.
+    void SchakelOptie(bool& optie, QAction* vinkje);
     void ZetVinkjes();
     void ZetWatIsDit();
 

@@ -101,7 +101,7 @@ void frmMain::MenuHighscoreWissen()
 
 void frmMain::MeteenOptellenKlik()
 {
-    SchakelOptie(spel_.opties.Optellen, {menus_.mnuTotaal});
+    SchakelOptie(spel_.opties.Optellen, menus_.mnuTotaal);
     veld_->Scoreblok()->Update();
 }
 

@@ -40,6 +40,24 @@ QAction* Vinkje(QMenu* menu, const QString& tekst)
 
 } // namespace
 
+// An option under another name in a second menu: its check mark and whether
+// it can be chosen follow the option's own item, and choosing it chooses that.
+void Volgt(QAction* tweeling, QAction* optie)
+{
+    tweeling->setCheckable(true);
+    const auto volg = [tweeling, optie] {
+        tweeling->setChecked(optie->isChecked());
+        tweeling->setEnabled(optie->isEnabled());
+    };
+    volg();
+    QObject::connect(optie, &QAction::changed, tweeling, volg);
+    QObject::connect(tweeling, &QAction::triggered, optie, &QAction::trigger);
+}
+
+namespace {
+
+} // namespace
+
 void frmMain::MaakMenus()
 {
     Menus& m = menus_;
@@ -134,11 +152,15 @@ void frmMain::MaakMenus()
     m.mnuHelpNieuw = help->addAction(QStringLiteral("&Nieuw in deze versie"));
     m.mnuInfo = help->addAction(QStringLiteral("&Info..."));
 
-    // Context menus; their shortcuts act through the main menu.
+    // Context menus; their shortcuts act through the main menu. An option
+    // that is in the main menu too is the same item there, or follows it
+    // where its name is shorter.
     m.mnuKaartenMenu = new QMenu(QStringLiteral("Kaarten"), this);
-    m.mnuKaartenOmgekeerd = Vinkje(m.mnuKaartenMenu, QStringLiteral("&Omgekeerd sorteren"));
-    m.mnuKaartenBreed = Vinkje(m.mnuKaartenMenu, QStringLiteral("&Breed uitspreiden"));
-    m.mnuKaartenGroot = Vinkje(m.mnuKaartenMenu, QStringLiteral("&Grote kaarten"));
+    m.mnuKaartenMenu->addAction(m.mnuOmgekeerdSorteren);
+    m.mnuKaartenBreed = m.mnuKaartenMenu->addAction(QStringLiteral("&Breed uitspreiden"));
+    Volgt(m.mnuKaartenBreed, m.mnuBreedUitspreiden);
+    m.mnuKaartenGroot = m.mnuKaartenMenu->addAction(QStringLiteral("&Grote kaarten"));
+    Volgt(m.mnuKaartenGroot, m.mnuOptiesGroot);
     m.mnuKaartenMenu->addAction(m.mnuAutomatischeKaarten);
     verbind(m.mnuKaartenMenu->addAction(QStringLiteral("Kaart&achterkant...")), [this] { MenuAchterkant(); });
     m.mnuKaartenMenu->addSeparator();
@@ -163,45 +185,37 @@ void frmMain::MaakMenus()
     m.mnuSlagenOver = watIsDitMenu(QStringLiteral("Slagen over"), QStringLiteral("Wat is dit?"),
                                    [this] { return (QWidget*)statusBar_; }, TafelDeel::SlagenOver);
 
-    // The options and their twins.
-    auto omgekeerd = [this] {
-        SchakelOptie(spel_.opties.Aflopend, {menus_.mnuOmgekeerdSorteren, menus_.mnuKaartenOmgekeerd});
+    // The options.
+    verbind(m.mnuOmgekeerdSorteren, [this] {
+        SchakelOptie(spel_.opties.Aflopend, menus_.mnuOmgekeerdSorteren);
         SorteerHand(spel_, 1);
         if (spel_.RondeNr >= 1)
             veld_->ToonHand(1);
-    };
-    auto breed = [this] {
-        SchakelOptie(spel_.opties.BreedUitspreiden, {menus_.mnuBreedUitspreiden, menus_.mnuKaartenBreed});
+    });
+    verbind(m.mnuBreedUitspreiden, [this] {
+        SchakelOptie(spel_.opties.BreedUitspreiden, menus_.mnuBreedUitspreiden);
         veld_->SchikKaartenVanSpeler(1);
         veld_->ToonRondjesVanSpeler(1);
-    };
-    auto groot = [this] {
-        SchakelOptie(spel_.opties.GroteKaarten, {menus_.mnuOptiesGroot, menus_.mnuKaartenGroot});
+    });
+    verbind(m.mnuOptiesGroot, [this] {
+        SchakelOptie(spel_.opties.GroteKaarten, menus_.mnuOptiesGroot);
         veld_->KaartgrootteInstellen();
-    };
-    for (QAction* actie : {m.mnuOmgekeerdSorteren, m.mnuKaartenOmgekeerd})
-        verbind(actie, omgekeerd);
-    for (QAction* actie : {m.mnuBreedUitspreiden, m.mnuKaartenBreed})
-        verbind(actie, breed);
-    for (QAction* actie : {m.mnuOptiesGroot, m.mnuKaartenGroot})
-        verbind(actie, groot);
+    });
     verbind(m.mnuAutomatischeKaarten, [this] {
         spel_.opties.AutomatischeKaarten = !spel_.opties.AutomatischeKaarten;
         ZetVinkjes();
         veld_->KaartgrootteInstellen();
     });
     verbind(m.mnuKaarten, [this] { MenuAchterkant(); });
-    verbind(m.mnuGeluid, [this] { SchakelOptie(spel_.opties.Geluid, {menus_.mnuGeluid}); });
+    verbind(m.mnuGeluid, [this] { SchakelOptie(spel_.opties.Geluid, menus_.mnuGeluid); });
     verbind(m.mnuGeluiden, [this] { MenuGeluiden(); });
-    verbind(m.mnuCommentaar, [this] {
-        SchakelOptie(spel_.opties.Commentaar, {menus_.mnuCommentaar, menus_.mnuVlindaCommentaar});
-    });
+    verbind(m.mnuCommentaar, [this] { SchakelOptie(spel_.opties.Commentaar, menus_.mnuCommentaar); });
     verbind(m.mnuSpelhulp, [this] {
         spel_.opties.Spelhulp = !spel_.opties.Spelhulp;
         SpelhulpAanUit();
     });
     verbind(m.mnuOptiesComputersInHighscore, [this] {
-        SchakelOptie(spel_.opties.ComputersInHighScore, {menus_.mnuOptiesComputersInHighscore});
+        SchakelOptie(spel_.opties.ComputersInHighScore, menus_.mnuOptiesComputersInHighscore);
     });
     // The computer players read it at their next bid or card.
     verbind(m.mnuSterkeComputerspelers, [this] {
@@ -256,22 +270,14 @@ void frmMain::ZetVinkjes()
     const Opties& o = spel_.opties;
     const Menus& m = menus_;
     m.mnuGeluid->setChecked(o.Geluid);
-    for (QAction* a : {m.mnuOmgekeerdSorteren, m.mnuKaartenOmgekeerd})
-        a->setChecked(o.Aflopend);
-    for (QAction* a : {m.mnuBreedUitspreiden, m.mnuKaartenBreed})
-        a->setChecked(o.BreedUitspreiden);
-    for (QAction* a : {m.mnuOptiesGroot, m.mnuKaartenGroot}) {
-        a->setChecked(o.GroteKaarten);
-        a->setEnabled(!o.AutomatischeKaarten);
-    }
+    m.mnuOmgekeerdSorteren->setChecked(o.Aflopend);
+    m.mnuBreedUitspreiden->setChecked(o.BreedUitspreiden);
+    m.mnuOptiesGroot->setChecked(o.GroteKaarten);
+    m.mnuOptiesGroot->setEnabled(!o.AutomatischeKaarten);
     m.mnuAutomatischeKaarten->setChecked(o.AutomatischeKaarten);
     m.mnuTotaal->setChecked(o.Optellen);
     m.mnuSpelhulp->setChecked(o.Spelhulp);
     m.mnuCommentaar->setChecked(o.Commentaar);
-    if (m.mnuVlindaCommentaar)
-        m.mnuVlindaCommentaar->setChecked(o.Commentaar);
-    if (m.mnuVlindaHulp)
-        m.mnuVlindaHulp->setChecked(o.Spelhulp);
     m.mnuOptiesComputersInHighscore->setChecked(o.ComputersInHighScore);
     m.mnuSterkeComputerspelers->setChecked(o.Computersterkte == 1);
     m.mnuOptiesRondmaken->setChecked(o.Rondmaken);
@@ -285,12 +291,10 @@ void frmMain::RegelsGewijzigd()
     menus_.mnuOptiesVerplichtIntroeven->setChecked(spel_.opties.IntroevenVerplicht);
 }
 
-void frmMain::SchakelOptie(bool& optie, std::initializer_list<QAction*> vinkjes)
+void frmMain::SchakelOptie(bool& optie, QAction* vinkje)
 {
     optie = !optie;
-    for (QAction* vinkje : vinkjes)
-        if (vinkje)
-            vinkje->setChecked(optie);
+    vinkje->setChecked(optie);
 }
 
 void frmMain::ZetWatIsDit()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar of the table and its context menus, by the names the game
-// gives them. Items bound to the same option keep the same check mark.
+// gives them. An option is one checkable item: a context menu shows that
+// item, or a twin that follows it where the name differs.
 #pragma once
 
 class QAction;
@@ -49,17 +50,10 @@ struct Menus {
 
     // Context menus
     QMenu* mnuVlinda = nullptr;
-    QAction* mnuVlindaHulp = nullptr;
-    QAction* mnuVlindaCommentaar = nullptr;
     QAction* mnuVlindaHerhaal = nullptr;
-    QMenu* mnuScoreblokMenu = nullptr;
-    QAction* mnuScoreblokTotaal = nullptr;
-    QMenu* mnuHighscore = nullptr;
-    QAction* mnuHighscoreComputers = nullptr;
     QMenu* mnuKaartenMenu = nullptr;
-    QAction* mnuKaartenOmgekeerd = nullptr;
-    QAction* mnuKaartenBreed = nullptr;
-    QAction* mnuKaartenGroot = nullptr;
+    QAction* mnuKaartenBreed = nullptr; // follows mnuBreedUitspreiden
+    QAction* mnuKaartenGroot = nullptr; // follows mnuOptiesGroot
     QMenu* mnuSpelerNaam = nullptr;
     QMenu* mnuVoorspellen = nullptr;
     QMenu* mnuTroef = nullptr;
@@ -67,5 +61,8 @@ struct Menus {
     QMenu* mnuSpeltype = nullptr;
     QMenu* mnuSlagenOver = nullptr;
 };
+
+// Makes `tweeling` the option `optie` under another name.
+void Volgt(QAction* tweeling, QAction* optie);
 
 } // namespace wippel

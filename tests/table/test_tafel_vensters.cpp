@@ -20,8 +20,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <array>
 
 using namespace wippel;
 using wippel::test::Beantwoorder;
@@ -77,6 +80,24 @@ void BewaarOnder(QWidget* modaal, const QString& pad)
         modaal->close();
     }
 }
+
+// The item of this name in these menus or their submenus.
+QAction* Item(const QList<QAction*>& acties, const QString& tekst)
+{
+    for (QAction* actie : acties) {
+        if (actie->text() == tekst)
+            return actie;
+        if (actie->menu())
+            if (QAction* binnen = Item(actie->menu()->actions(), tekst))
+                return binnen;
+    }
+    return nullptr;
+}
+
+// The options that stand in the main menu and in a context menu.
+const std::array<bool Opties::*, 6> TweeMenuOpties{&Opties::Aflopend,   &Opties::BreedUitspreiden,
+                                                   &Opties::GroteKaarten, &Opties::AutomatischeKaarten,
+                                                   &Opties::Commentaar, &Opties::Spelhulp};
 
 } // namespace
 
@@ -275,6 +296,66 @@ private slots:
                           .arg(s.Spelers[1].Bod[3]));
         QVERIFY2(uitkomst.startsWith("Met deze kaarten kon je"), qPrintable(uitkomst));
         QVERIFY2(uitkomst.contains(QString("Je bod van %1").arg(s.Spelers[1].Bod[3])), qPrintable(uitkomst));
+    }
+
+    // An option in two menus answers in both: chosen in either, it turns
+    // over once and both check marks show its new value.
+    void optieInTweeMenus_data()
+    {
+        QTest::addColumn<int>("optie");
+        QTest::addColumn<QString>("hoofdItem");
+        QTest::addColumn<QString>("contextMenu");
+        QTest::addColumn<QString>("contextItem");
+        QTest::newRow("omgekeerd") << 0 << "&Omgekeerd sorteren" << "Kaarten" << "&Omgekeerd sorteren";
+        QTest::newRow("breed") << 1 << "&Kaarten breed uitspreiden" << "Kaarten" << "&Breed uitspreiden";
+        QTest::newRow("groot") << 2 << "G&rote kaarten" << "Kaarten" << "&Grote kaarten";
+        QTest::newRow("meegroeien") << 3 << "Kaarten groeien &mee met het venster" << "Kaarten"
+                                    << "Kaarten groeien &mee met het venster";
+        QTest::newRow("commentaar") << 4 << "&Commentaar aan" << "Vlinda" << "&Commentaar aan";
+        QTest::newRow("hulp") << 5 << "&Hoe moet dit?" << "Vlinda" << "&Begeleidende hulp";
+    }
+
+    void optieInTweeMenus()
+    {
+        QFETCH(int, optie);
+        QFETCH(QString, hoofdItem);
+        QFETCH(QString, contextMenu);
+        QFETCH(QString, contextItem);
+        Opstelling o;
+        const Menus& m = o.venster().MenuItems();
+        QAction* hoofd = Item(o.venster().menuBar()->actions(), hoofdItem);
+        QMenu* menu = contextMenu == "Kaarten" ? m.mnuKaartenMenu : m.mnuVlinda;
+        QAction* context = Item(menu->actions(), contextItem);
+        QVERIFY(hoofd && context);
+        bool& waarde = o.spel().opties.*TweeMenuOpties[optie];
+        const bool voor = waarde;
+        QCOMPARE(hoofd->isChecked(), voor);
+        QCOMPARE(context->isChecked(), voor);
+
+        context->trigger();
+        QCOMPARE(waarde, !voor);
+        QCOMPARE(hoofd->isChecked(), !voor);
+        QCOMPARE(context->isChecked(), !voor);
+
+        hoofd->trigger();
+        QCOMPARE(waarde, voor);
+        QCOMPARE(hoofd->isChecked(), voor);
+        QCOMPARE(context->isChecked(), voor);
+    }
+
+    // Large cards cannot be chosen in either menu while the cards grow with
+    // the window.
+    void groteKaartenUitBijMeegroeien()
+    {
+        Opstelling o;
+        const Menus& m = o.venster().MenuItems();
+        QAction* context = Item(m.mnuKaartenMenu->actions(), "&Grote kaarten");
+        QVERIFY(context && context->isEnabled());
+        m.mnuAutomatischeKaarten->trigger();
+        QVERIFY(!m.mnuOptiesGroot->isEnabled());
+        QVERIFY(!context->isEnabled());
+        m.mnuAutomatischeKaarten->trigger();
+        QVERIFY(context->isEnabled());
     }
 
     // The window goes first, the files are saved, and only then may the
