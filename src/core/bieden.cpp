@@ -27,8 +27,8 @@ std::string SlagenOverTekst(const SpelStaat& s)
 
 void Spel::Voorspellen()
 {
-    view_->ToonBeurt(Voorspeller, 0);
-    view_->PaneelTekst(1, SlagenOverTekst(*this));
+    tafel_->ToonBeurt(Voorspeller, 0);
+    tafel_->PaneelTekst(1, SlagenOverTekst(*this));
     Speler& bieder = Spelers[Voorspeller];
     if (bieder.Soort == 1) {
         toestand = Toestand::Voorspel;
@@ -36,18 +36,16 @@ void Spel::Voorspellen()
         const Stoel::Bod advies = stoel_.Bied(*this, 1);
         bieder.Verwachting = advies.verwachting;
         Advies = static_cast<int16_t>(advies.bod);
-        ZegHulp("voorspellen");
-        view_->StatusTekst("Klik op een knop om het aantal slagen te voorspellen.");
-        view_->ToonBiedPaneel(KaartenPerRonde[RondeNr]);
+        ZegHulp(HulpMoment::Voorspellen);
+        tafel_->StatusTekst("Klik op een knop om het aantal slagen te voorspellen.");
+        tafel_->ToonBiedPaneel(KaartenPerRonde[RondeNr]);
         return;
     }
-    view_->StatusTekst("Wacht op de beurt van " + bieder.Naam + "...");
+    tafel_->StatusTekst("Wacht op de beurt van " + bieder.Naam + "...");
     // A strong player may think while the window goes on; a new game
     // meanwhile ends this chain.
-    const uint64_t generatie = generatie_;
     NoteerSterkte();
-    const Stoel::Bod bod = stoel_.Bied(*this, Voorspeller);
-    ControleerKeten(generatie);
+    const Stoel::Bod bod = Bewaakt([&] { return stoel_.Bied(*this, Voorspeller); });
     bieder.Verwachting = bod.verwachting;
     bieder.Voorspelling = static_cast<int16_t>(bod.bod);
     Voorspeld();
@@ -57,21 +55,21 @@ void Spel::VoorspeldMens(int bod)
 {
     // A bid only counts while one is asked, and not while the hostess waits
     // for "Doorgaan" in the middle of asking for it.
-    if (toestand != Toestand::Voorspel || view_->WachtOpDoorgaan() || bod < 0 || bod > KaartenPerRonde[RondeNr])
+    if (toestand != Toestand::Voorspel || gastvrouw_->WachtOpDoorgaan() || bod < 0 || bod > KaartenPerRonde[RondeNr])
         return;
     Keten([this, bod] {
         Speler& mens = Spelers[1];
         mens.Voorspelling = static_cast<int16_t>(bod);
-        view_->WegPraatwolkje(true);
+        gastvrouw_->VerbergPraatwolkje(true);
 
         const bool laatste = Opkomer == 2;
         const bool maaktRond = laatste && bod == SlagenOver;
         if (maaktRond && !opties.Rondmaken) {
-            view_->Zeg("niet rondmaken");
+            gastvrouw_->Zeg(Gebeurtenis::NietRondmaken);
             return;
         }
 
-        view_->VerbergBiedPaneel();
+        tafel_->VerbergBiedPaneel();
         toestand = Toestand::Geen;
 
         if (AantalRondes == 19) {
@@ -83,13 +81,13 @@ void Spel::VoorspeldMens(int bod)
 
         const double v = mens.Verwachting;
         if (bod < v - 1.4) {
-            view_->VlindaVoorspelling(1);
-            view_->Zeg("weinig voorspeld");
+            gastvrouw_->VlindaVoorspelling(1);
+            gastvrouw_->Zeg(Gebeurtenis::WeinigVoorspeld);
         } else if (bod > v + 1.5) {
-            view_->VlindaVoorspelling(2);
-            view_->Zeg("veel voorspeld");
+            gastvrouw_->VlindaVoorspelling(2);
+            gastvrouw_->Zeg(Gebeurtenis::VeelVoorspeld);
         } else {
-            view_->VlindaVoorspelling(0);
+            gastvrouw_->VlindaVoorspelling(0);
         }
         Voorspeld();
     });
@@ -104,11 +102,11 @@ void Spel::Voorspeld()
     SlagenOver = static_cast<int16_t>(SlagenOver - bod);
     ++AantalVoorspeld;
 
-    view_->ToonScore();
-    view_->PaneelTekst(1, SlagenOverTekst(*this));
-    view_->ToonRondjes(Voorspeller);
+    tafel_->ToonScore();
+    tafel_->PaneelTekst(1, SlagenOverTekst(*this));
+    tafel_->ToonRondjes(Voorspeller);
     if (Spelers[Voorspeller].Soort == 1)
-        ZegHulp("voorspeld");
+        ZegHulp(HulpMoment::Voorspeld);
 
     Voorspeller = static_cast<int16_t>(Volgende(Voorspeller));
     if (Voorspeller == Opkomer) {

@@ -58,16 +58,16 @@ void OpnameWeergave::HaalKaartBinnen(int speler, int winnaar, int)
     Noteer([&] { return "HaalKaartBinnen " + std::to_string(speler) + " " + std::to_string(winnaar); });
 }
 
-void OpnameWeergave::Zeg(const std::string& gebeurtenis)
+void OpnameWeergave::Zeg(Gebeurtenis gebeurtenis)
 {
     if (opnemen)
-        opmerkingen.push_back(gebeurtenis);
+        opmerkingen.emplace_back(Naam(gebeurtenis));
 }
 
-void OpnameWeergave::ZegHulp(const std::string& gebeurtenis)
+void OpnameWeergave::ZegHulp(HulpMoment moment)
 {
     if (opnemen)
-        hulp.push_back(gebeurtenis);
+        hulp.emplace_back(Naam(moment));
 }
 
 void OpnameWeergave::SpeelGeluid(const std::string& gebeurtenis)

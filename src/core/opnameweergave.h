@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A table without a screen: it records what the game showed and asked,
-// makes every pause instant, and answers questions from a queue. Tests,
-// the simulator and the benchmarks play whole games through it.
+// A view of every role without a screen: it records what the game showed
+// and asked, makes every pause instant, and answers questions from a queue.
+// Tests and the benchmarks play whole games through it.
 #pragma once
 
 #include "weergave.h"
@@ -51,30 +51,22 @@ public:
     void Wacht(float seconden) override;
     void NieuwSpelTafel() override { Noteer([&] { return std::string("NieuwSpelTafel"); }); }
     void TafelLeeg() override { Noteer([&] { return std::string("TafelLeeg"); }); }
-    void SchikKaarten(int) override {}
-    void ToonHandKaart(int, int, const Kaart&) override {}
-    void VerbergHandKaart(int, int) override {}
-    void ToonHand(int) override {}
     void ToonTroef(const Kaart&, const std::string& tooltip) override { Noteer([&] { return std::string("ToonTroef " + tooltip); }); }
     void VerbergTroef() override { Noteer([&] { return std::string("VerbergTroef"); }); }
     void ToonOpkomen(int opkomer) override { Noteer([&] { return std::string("ToonOpkomen " + std::to_string(opkomer)); }); }
     void SpeelKaart(int speler, int slot, const Kaart& kaart, const std::string&, int stappen) override;
     void HaalKaartBinnen(int speler, int winnaar, int) override;
-    void ToonRondjes(int) override {}
     void ToonNaam(int speler) override { Noteer([&] { return std::string("ToonNaam " + std::to_string(speler)); }); }
     void ToonBiedPaneel(int) override { biedPaneel = true; }
     void VerbergBiedPaneel() override { biedPaneel = false; }
     void WijsKaartAan(int slot) override { aangewezen = slot; }
     void Piep() override { ++piepjes; }
-    void ToonScore() override {}
-    void ToonVoorspelling(bool) override {}
     void ToonHiScore() override { ++hiScoreGetoond; }
     void ToonRanglijst() override { ++ranglijsten; }
-    void Zeg(const std::string& gebeurtenis) override;
-    void ZegHulp(const std::string& gebeurtenis) override;
+    void Zeg(Gebeurtenis gebeurtenis) override;
+    void ZegHulp(HulpMoment moment) override;
     void AfgelopenCommentaar() override { Noteer([&] { return std::string("AfgelopenCommentaar"); }); }
     void VlindaVoorspelling(int oordeel) override { vlindaOordeel = oordeel; }
-    void WegPraatwolkje(bool) override {}
     bool WachtOpDoorgaan() const override { return wachtOpDoorgaan; }
     void SpeelGeluid(const std::string& gebeurtenis) override;
     void BiedTerugblikAan(int ronde) override

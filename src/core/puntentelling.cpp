@@ -93,7 +93,7 @@ void ZetRegelsBoerenbridge(Opties& o)
 void Spel::MenuNieuwSpel()
 {
     if (RondeNr >= 10 && static_cast<double>(Spelers[1].Totaal) / RondeNr >= 9) {
-        if (!view_->VraagJaNee("Het gaat erg goed. Weet je zeker dat je een nieuw spel wilt beginnen?", "Nieuw spel"))
+        if (!onderbreking_->VraagJaNee("Het gaat erg goed. Weet je zeker dat je een nieuw spel wilt beginnen?", "Nieuw spel"))
             return;
     }
     NieuwSpel();
@@ -101,7 +101,7 @@ void Spel::MenuNieuwSpel()
 
 bool Spel::MenuNieuwSpelWippel()
 {
-    if (!view_->VraagJaNee("Hiermee stel je de spelregels en puntentelling van Wippel in, en start je een nieuw "
+    if (!onderbreking_->VraagJaNee("Hiermee stel je de spelregels en puntentelling van Wippel in, en start je een nieuw "
                           "spel. Wil je doorgaan?",
                           "Nieuw spel Wippel"))
         return false;
@@ -112,7 +112,7 @@ bool Spel::MenuNieuwSpelWippel()
 
 bool Spel::MenuNieuwSpelBoerenbridge()
 {
-    if (!view_->VraagJaNee("Hiermee stel je de meest gangbare spelregels en de puntentelling van Boerenbridge in, "
+    if (!onderbreking_->VraagJaNee("Hiermee stel je de meest gangbare spelregels en de puntentelling van Boerenbridge in, "
                           "en start je een nieuw spel. Wil je doorgaan?",
                           "Nieuw spel Boerenbridge"))
         return false;
@@ -128,7 +128,7 @@ const char* const VraagNieuwSpelInstelling =
 
 bool Spel::MenuRondmakenToestaan()
 {
-    if (!view_->VraagJaNee(VraagNieuwSpelInstelling, "Rondmaken toestaan"))
+    if (!onderbreking_->VraagJaNee(VraagNieuwSpelInstelling, "Rondmaken toestaan"))
         return false;
     opties.Rondmaken = !opties.Rondmaken;
     NieuwSpel();
@@ -137,7 +137,7 @@ bool Spel::MenuRondmakenToestaan()
 
 bool Spel::MenuVerplichtIntroeven()
 {
-    if (!view_->VraagJaNee(VraagNieuwSpelInstelling, "Verplicht introeven"))
+    if (!onderbreking_->VraagJaNee(VraagNieuwSpelInstelling, "Verplicht introeven"))
         return false;
     opties.IntroevenVerplicht = !opties.IntroevenVerplicht;
     NieuwSpel();
@@ -147,7 +147,7 @@ bool Spel::MenuVerplichtIntroeven()
 bool Spel::PuntentellingOK(int puntenPerSlag, int strafpuntenPerSlag, bool foutVoorspeldNulPunten,
                            bool negatieveScores)
 {
-    if (!view_->VraagJaNee("Deze instellingen kunnen alleen gewijzigd worden als je een nieuw spel start. Wil je "
+    if (!onderbreking_->VraagJaNee("Deze instellingen kunnen alleen gewijzigd worden als je een nieuw spel start. Wil je "
                           "nu een nieuw spel starten?",
                           "Puntentelling"))
         return false;
@@ -175,7 +175,7 @@ int Spel::BerekenAdvies()
             Advies = static_cast<int16_t>(stoel_.Advies(*this));
         } catch (const FataleFout& fout) {
             gestopt_ = true;
-            view_->FataleFout(fout.melding);
+            onderbreking_->FataleFout(fout.melding);
             return -1;
         }
     }
@@ -192,7 +192,7 @@ void Spel::DebugWisseltruc()
     // him without a card he may play.
     if (toestand == Toestand::KiesKaart)
         MarkeerSpeelbareKaarten(*this, 1);
-    view_->ToonHandKaart(1, slot, Spelers[1].Kaart[slot]);
+    tafel_->ToonHandKaart(1, slot, Spelers[1].Kaart[slot]);
     score_.ZetMagInHiScore(false);
 }
 

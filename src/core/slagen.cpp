@@ -14,14 +14,14 @@ namespace wippel {
 
 void Spel::KaartGekozenMens(int k)
 {
-    if (view_->WachtOpDoorgaan()) {
-        view_->StatusTekst("Lees eerst de instructies van Vlinda en klik dan op 'Doorgaan'.");
+    if (gastvrouw_->WachtOpDoorgaan()) {
+        tafel_->StatusTekst("Lees eerst de instructies van Vlinda en klik dan op 'Doorgaan'.");
         return;
     }
     if (toestand != Toestand::KiesKaart || k < 1 || k > MaxSlots || !Spelers[1].Kaart[k].IsKaart())
         return;
     Keten([this, k] {
-        view_->WegPraatwolkje(false);
+        gastvrouw_->VerbergPraatwolkje(false);
         const Weigering weigering = WaaromGeweigerd(*this, 1, Spelers[1].Kaart[k]);
         if (weigering == Weigering::Geen) {
             toestand = Toestand::Geen;
@@ -30,13 +30,13 @@ void Spel::KaartGekozenMens(int k)
         }
         if (weigering == Weigering::KleurBekennen) {
             const int gevraagd = GevraagdeKleur();
-            view_->StatusTekst("Je moet kleur bekennen. Kies een " + std::string(KleurNamen[gevraagd]) + ".");
-            view_->Piep();
-            view_->Zeg("kleur bekennen");
+            tafel_->StatusTekst("Je moet kleur bekennen. Kies een " + std::string(KleurNamen[gevraagd]) + ".");
+            tafel_->Piep();
+            gastvrouw_->Zeg(Gebeurtenis::KleurBekennen);
         } else {
-            view_->StatusTekst("Je moet introeven. Kies een " + std::string(KleurNamen[Troef]) + ".");
-            view_->Piep();
-            view_->Zeg("verplicht introeven");
+            tafel_->StatusTekst("Je moet introeven. Kies een " + std::string(KleurNamen[Troef]) + ".");
+            tafel_->Piep();
+            gastvrouw_->Zeg(Gebeurtenis::VerplichtIntroeven);
         }
     });
 }
@@ -46,14 +46,14 @@ void Spel::KaartLeggen(int k)
     const int p = AanDeBeurt;
     Speler& speler = Spelers[p];
     if (p == 1)
-        view_->WijsKaartAan(0);
+        tafel_->WijsKaartAan(0);
 
     const Kaart kaart = speler.Kaart[k];
     OpTafel[p] = kaart;
-    const uint64_t generatie = generatie_;
-    view_->SpeelKaart(p, k, kaart, "De kaart die " + speler.Naam + " heeft opgelegd",
-                     VerschuifStappen(opties.Animatiesnelheid));
-    ControleerKeten(generatie);
+    Bewaakt([&] {
+        onderbreking_->SpeelKaart(p, k, kaart, "De kaart die " + speler.Naam + " heeft opgelegd",
+                                  VerschuifStappen(opties.Animatiesnelheid));
+    });
     LegOpTafel(*this, p, k, kaart);
     if (verslag_)
         verslag_->KaartGespeeld(*this, p, k);
@@ -63,18 +63,18 @@ void Spel::KaartLeggen(int k)
 
     AanDeBeurt = static_cast<int16_t>(Volgende(p));
     if (AanDeBeurt == Opkomer) {
-        view_->ToonBeurt(0, Opkomer);
+        tafel_->ToonBeurt(0, Opkomer);
         SlagNaarHoogste();
         if (AantalKaarten == 0) {
             RondeScoren();
             BepaalRangen();
             if (verslag_)
                 verslag_->RondeGescoord(*this);
-            view_->ToonVoorspelling(false);
-            view_->ToonScore();
-            ZegHulp("score");
+            tafel_->ToonVoorspelling(false);
+            tafel_->ToonScore();
+            ZegHulp(HulpMoment::Score);
             if (RondeNr < AantalRondes && Spelers[1].Slagen != Spelers[1].Voorspelling)
-                view_->BiedTerugblikAan(RondeNr);
+                gastvrouw_->BiedTerugblikAan(RondeNr);
             if (RondeNr == AantalRondes) {
                 SpelAfgelopen();
                 return;
@@ -93,15 +93,15 @@ void Spel::SlagNaarHoogste()
     const int w = SlagWinnaar;
     rnd_.Herzaai();
     --AantalKaarten;
-    view_->StatusTekst("De slag is voor " + Spelers[w].Naam + ".");
+    tafel_->StatusTekst("De slag is voor " + Spelers[w].Naam + ".");
     ++Spelers[w].Slagen;
     if (verslag_)
         verslag_->SlagGewonnen(*this, w);
 
-    ZegHulp("slag naar hoogste");
+    ZegHulp(HulpMoment::SlagNaarHoogste);
     Wacht((6 - opties.Spelsnelheid) / 5.0f + 0.1f);
     for (int p = 1; p <= AantalSpelers; ++p)
-        view_->ToonRondjes(p);
+        tafel_->ToonRondjes(p);
 
     bool medespelerNat = false;
     for (int i = 2; i <= AantalSpelers; ++i) {
@@ -110,23 +110,23 @@ void Spel::SlagNaarHoogste()
             medespelerNat = true;
     }
     if (medespelerNat)
-        view_->SpeelGeluid("Medespeler nat");
+        geluid_->SpeelGeluid("Medespeler nat");
 
     const Speler& mens = Spelers[1];
     if (mens.Slagen == mens.Voorspelling + 1 && w == 1) {
         if (!OndergangGemeld)
-            view_->SpeelGeluid("Slag te veel");
+            geluid_->SpeelGeluid("Slag te veel");
         if (rnd_.Onder(3) == 0)
-            view_->Zeg("te veel");
+            gastvrouw_->Zeg(Gebeurtenis::TeVeel);
     } else if (mens.Voorspelling - mens.Slagen == mens.KaartenInHand + 1 && w != 1) {
         if (!OndergangGemeld)
-            view_->SpeelGeluid("Slag te weinig");
+            geluid_->SpeelGeluid("Slag te weinig");
         if (rnd_.Onder(3) == 0)
-            view_->Zeg("te weinig");
+            gastvrouw_->Zeg(Gebeurtenis::TeWeinig);
     } else if (mens.Voorspelling == mens.Slagen && mens.KaartenInHand == 0) {
-        view_->SpeelGeluid("Goed voorspeld");
+        geluid_->SpeelGeluid("Goed voorspeld");
         if (rnd_.Onder(4) == 0)
-            view_->Zeg("goed");
+            gastvrouw_->Zeg(Gebeurtenis::Goed);
     }
 
     Wacht((7 - opties.Spelsnelheid) / 6.0f);
@@ -134,15 +134,13 @@ void Spel::SlagNaarHoogste()
     // Last card played first, back to the leader's.
     const int stappen = VerschuifStappen(opties.Animatiesnelheid);
     for (int p = Vorige(Opkomer);; p = Vorige(p)) {
-        const uint64_t generatie = generatie_;
-        view_->HaalKaartBinnen(p, w, stappen);
-        ControleerKeten(generatie);
+        Bewaakt([&] { onderbreking_->HaalKaartBinnen(p, w, stappen); });
         Plaats(OpTafel[p]) = AlGespeeld;
         if (p == Opkomer)
             break;
     }
 
-    ZegHulp("slag erbij");
+    ZegHulp(HulpMoment::SlagErbij);
     if (opties.Spelhulp)
         ++HulpSlagen;
 }
@@ -164,8 +162,8 @@ void Spel::BepaalRangen()
 void Spel::SpelAfgelopen()
 {
     TafelLeeg();
-    view_->VerbergTroef();
-    view_->PaneelTekst(1, "");
+    tafel_->VerbergTroef();
+    tafel_->PaneelTekst(1, "");
 
     if (AantalRondes == 19) {
         const double n = statistiek.SpellenVoltooid;
@@ -192,25 +190,24 @@ void Spel::SpelAfgelopen()
         verslag_->SpelAfgelopen(*this);
 
     score_.TestHiScore(Spelers, opties, vandaag_(), SpelSterkte > 0);
-    view_->ToonScore();
-    view_->AfgelopenCommentaar();
+    tafel_->ToonScore();
+    gastvrouw_->AfgelopenCommentaar();
 
     if (Spelers[1].HiScorePlaats > 0 && Spelers[1].Naam == "Speler") {
-        const uint64_t generatie = generatie_;
-        const auto naam = view_->VraagTekst("Je hebt een plaats in de highscore behaald.\nTyp hier je naam.",
-                                           "Highscore", Spelers[1].Naam);
-        ControleerKeten(generatie);
+        const auto naam = Bewaakt([&] {
+            return onderbreking_->VraagTekst("Je hebt een plaats in de highscore behaald.\nTyp hier je naam.", "Highscore", Spelers[1].Naam);
+        });
         const std::string nieuw = naam ? SchoneNaam(*naam, {}) : std::string();
         if (!nieuw.empty()) {
             Spelers[1].Naam = nieuw;
-            view_->ToonNaam(1);
+            tafel_->ToonNaam(1);
             score_.UpdateSpelerNaam(Spelers);
         }
     }
 
-    view_->ToonRanglijst();
+    tafel_->ToonRanglijst();
     if (score_.IemandInHiScore()) {
-        view_->ToonHiScore();
+        tafel_->ToonHiScore();
         opslag_->BewaarHiScore();
     }
     opslag_->BewaarSpel(*this);

@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The flow of a game: new games and rounds, the deal, bidding, the turn
 // driver, trick play, scoring and the end of a game, with their pauses.
-// Everything shown or asked goes through the Weergave; the chain of play
-// unwinds back to the caller wherever the human must bid or play.
+// Everything shown or asked goes through the view's roles; the chain of
+// play unwinds back to the caller wherever the human must bid or play.
 #pragma once
 
 #include "datum.h"
 #include "spelstaat.h"
+#include "weergave.h"
 
 #include <algorithm>
-
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace wippel {
@@ -22,7 +23,6 @@ class HiScoreLijst;
 class Opslag;
 class Stoel;
 class Verslag;
-class Weergave;
 class Willekeur;
 
 struct SpelType {
@@ -51,7 +51,10 @@ public:
     Spel(Weergave& weergave, HiScoreLijst& score, Opslag& opslag, Willekeur& rnd, Stoel& stoel);
     // Without a table or files yet; both can be handed in later.
     Spel(HiScoreLijst& score, Willekeur& rnd, Stoel& stoel);
-    void ZetWeergave(Weergave& weergave) { view_ = &weergave; }
+    // One object for every role, or each role its own; a role left null
+    // shows nothing.
+    void ZetWeergave(Weergave& weergave) { ZetWeergaven(Weergaven::Alle(weergave)); }
+    void ZetWeergaven(const Weergaven& rollen);
     void ZetOpslag(Opslag& opslag) { opslag_ = &opslag; }
 
     // Where "today" comes from (the highscore's month, the days played).
@@ -116,11 +119,29 @@ private:
 
     // Pauses and waits may let a new game start; the old chain then stops.
     void Wacht(float seconden);
-    void ZegHulp(const std::string& gebeurtenis);
+    void ZegHulp(HulpMoment moment);
     void ControleerKeten(uint64_t generatie) const;
     void Keten(const std::function<void()>& stap);
+    // A call that may handle window events, followed by the check that
+    // this chain's game still runs.
+    template <typename Roep>
+    decltype(auto) Bewaakt(Roep&& roep)
+    {
+        const uint64_t generatie = generatie_;
+        if constexpr (std::is_void_v<std::invoke_result_t<Roep>>) {
+            roep();
+            ControleerKeten(generatie);
+        } else {
+            auto resultaat = roep();
+            ControleerKeten(generatie);
+            return resultaat;
+        }
+    }
 
-    Weergave* view_;
+    TafelWeergave* tafel_;
+    GastvrouwWeergave* gastvrouw_;
+    GeluidWeergave* geluid_;
+    OnderbrekingWeergave* onderbreking_;
     HiScoreLijst& score_;
     Opslag* opslag_;
     Willekeur& rnd_;

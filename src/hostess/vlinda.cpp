@@ -78,7 +78,7 @@ double clsVlinda::Gemiddelde() const
     return spel_.RondeNr > 0 ? static_cast<double>(spel_.Spelers[1].Totaal) / spel_.RondeNr : 0.0;
 }
 
-void clsVlinda::Zeg(const std::string& gebeurtenis)
+void clsVlinda::Zeg(Gebeurtenis gebeurtenis)
 {
     rnd_.Herzaai();
     aantalTeksten_ = 0;
@@ -86,7 +86,7 @@ void clsVlinda::Zeg(const std::string& gebeurtenis)
     if (aantalTeksten_ == 0)
         return; // not a key of ours: she keeps quiet
 
-    if (gebeurtenis == "klik") {
+    if (gebeurtenis == Gebeurtenis::Klik) {
         if (++klikTeller_ > aantalTeksten_)
             klikTeller_ = 1;
         GekozenTekst = static_cast<int16_t>(klikTeller_);
@@ -97,7 +97,7 @@ void clsVlinda::Zeg(const std::string& gebeurtenis)
     // While she explains the game she makes no remarks.
     if (spel_.opties.Spelhulp)
         return;
-    if (gebeurtenis == "klik" || spel_.opties.Commentaar) {
+    if (gebeurtenis == Gebeurtenis::Klik || spel_.opties.Commentaar) {
         CommentaarTekst = teksten_[GekozenTekst];
         ToonPraatwolkje(false);
     }
@@ -111,12 +111,12 @@ void clsVlinda::BiedTerugblikAan(int ronde)
     scherm_->ToonAanbod(tekst, PraatwolkjeBreedte(tekst, true), Spreektijd(tekst) + AanbodExtraTijd, ronde);
 }
 
-void clsVlinda::VulTeksten(const std::string& g)
+void clsVlinda::VulTeksten(Gebeurtenis g)
 {
     const auto& s = spel_;
     const bool slechtSpel = s.RondeNr >= 3 && Gemiddelde() <= 3;
 
-    if (g == "klik") {
+    if (g == Gebeurtenis::Klik) {
         for (const char* t : {"Hallo!", "Hoe gaat het ermee?", "Hoe maak je het?"})
             VlindaTekst(t);
         VlindaTekst(Groet(uur_()));
@@ -130,20 +130,20 @@ void clsVlinda::VulTeksten(const std::string& g)
                               "Dus doe ons allebei een plezier en ga kaarten.", "Hup",
                               "Ik begin er genoeg van te krijgen.", "Hou op!", "Ik word boos!", "GRRRRRRRR!!!"})
             VlindaTekst(t);
-    } else if (g == "niet rondmaken") {
+    } else if (g == Gebeurtenis::NietRondmaken) {
         VlindaTekst("Je mag niet rondmaken. Dit betekent dat je nu niet " + std::to_string(s.SlagenOver) + " slag" +
                     (s.SlagenOver == 1 ? "" : "en") + " mag voorspellen.");
-    } else if (g == "weinig voorspeld") {
+    } else if (g == Gebeurtenis::WeinigVoorspeld) {
         for (const char* t : {"Lijkt mij een beetje weinig.", "Ik zou meer voorspellen.", "Dat is te weinig.",
                               "Dat kan niet goed gaan.", "Je krijgt er meer.", "Pessimist.", "Dat gaat fout.",
                               "Je bent te voorzichtig."})
             VlindaTekst(t);
-    } else if (g == "veel voorspeld") {
+    } else if (g == Gebeurtenis::VeelVoorspeld) {
         for (const char* t : {"Dat lukt niet.", "Dat lijkt mij een beetje veel.", "Dat is te veel.",
                               "Dat wordt moeilijk.", "Dat lukt vast niet.", "Je bent een optimist.", "Ja ja.",
                               "Dat moet ik nog zien.", "Het zal mij benieuwen.", "Dat is behoorlijk veel."})
             VlindaTekst(t);
-    } else if (g == "te veel") {
+    } else if (g == Gebeurtenis::TeVeel) {
         for (const char* t : {"Je hebt er te veel!", "Foute boel.", "Pech.", "Dat zijn er te veel.", "Wat doe je nu?",
                               "Niet goed.", "Mis.", "Jammer."})
             VlindaTekst(t);
@@ -156,7 +156,7 @@ void clsVlinda::VulTeksten(const std::string& g)
         if (slechtSpel)
             for (const char* t : {"Het gaat erg slecht.", "Jij bent hier niet goed in.", "Het gaat niet best."})
                 VlindaTekst(t);
-    } else if (g == "te weinig") {
+    } else if (g == Gebeurtenis::TeWeinig) {
         for (const char* t : {"Dat is niet leuk.", "Jammer.", "Mis.", "Pech."})
             VlindaTekst(t);
         if (slechtSpel)
@@ -168,7 +168,7 @@ void clsVlinda::VulTeksten(const std::string& g)
         if (Voorspelling == 2)
             for (const char* t : {"Zie je wel.", "Ik heb altijd gelijk.", "Dat dacht ik al.", "Haha.", "Eigen schuld."})
                 VlindaTekst(t);
-    } else if (g == "goed") {
+    } else if (g == Gebeurtenis::Goed) {
         for (const char* t : {"Alweer goed.", "Zo hoort het.", "Zo moet dat.", "Ga zo door.", "Oké.", "Goed."})
             VlindaTekst(t);
         if (s.RondeNr >= 7 && Gemiddelde() >= 8.5)
@@ -177,19 +177,19 @@ void clsVlinda::VulTeksten(const std::string& g)
         if (Voorspelling >= 1)
             for (const char* t : {"Je had geluk.", "Wat een toeval.", "Dat had ik niet verwacht."})
                 VlindaTekst(t);
-    } else if (g == "kleur bekennen") {
+    } else if (g == Gebeurtenis::KleurBekennen) {
         VlindaTekst("Je moet kleur bekennen. Kies een " + std::string(KleurNamen[s.GevraagdeKleur()]) + ".");
         for (const char* t : {"Hela hola.", "Daar trap ik niet in.", "Opletten jij.", "Mafketel.", "Leuk geprobeerd.",
                               "Niet valsspelen."})
             VlindaTekst(t);
-    } else if (g == "verplicht introeven") {
+    } else if (g == Gebeurtenis::VerplichtIntroeven) {
         VlindaTekst("Je moet introeven. Kies een " + std::string(KleurNamen[s.Troef]) + ".");
-    } else if (g == "hulp uit") {
+    } else if (g == Gebeurtenis::HulpUit) {
         VlindaTekst("Ik zal je niet meer helpen. Hulp kun je altijd weer inschakelen door op de knop Help te klikken.");
-    } else if (g == "highscore") {
+    } else if (g == Gebeurtenis::Highscore) {
         VlindaTekst("Gefeliciteerd, je hebt de " + std::to_string(s.Spelers[1].HiScorePlaats) +
                     "e plaats in de highscore behaald!");
-    } else if (g == "afgelopen" || g == "gewonnen" || g == "ookgewonnen") {
+    } else if (g == Gebeurtenis::Afgelopen || g == Gebeurtenis::Gewonnen || g == Gebeurtenis::OokGewonnen) {
         VerdictTeksten();
     }
 }
@@ -215,20 +215,20 @@ clsVlinda::Afloop clsVlinda::AfgelopenOordeel() const
 {
     const Speler& mens = spel_.Spelers[1];
     if (mens.HiScorePlaats > 0)
-        return {"highscore", "Zeer goed gespeeld"};
+        return {Gebeurtenis::Highscore, "Zeer goed gespeeld"};
     if (mens.Rang == 1) {
         for (int p = 2; p <= AantalSpelers; ++p)
             if (spel_.Spelers[p].Rang == 1)
-                return {"ookgewonnen", "Goed gespeeld"};
-        return {"gewonnen", "Zeer goed gespeeld"};
+                return {Gebeurtenis::OokGewonnen, "Goed gespeeld"};
+        return {Gebeurtenis::Gewonnen, "Zeer goed gespeeld"};
     }
     if (StandaardTelling()) {
         if (mens.Totaal >= 190)
-            return {"afgelopen", "Zeer goed gespeeld"};
+            return {Gebeurtenis::Afgelopen, "Zeer goed gespeeld"};
         if (mens.Totaal >= 180)
-            return {"afgelopen", "Goed gespeeld"};
+            return {Gebeurtenis::Afgelopen, "Goed gespeeld"};
     }
-    return {"afgelopen", ""};
+    return {Gebeurtenis::Afgelopen, ""};
 }
 
 void clsVlinda::AfgelopenCommentaar()
@@ -339,7 +339,7 @@ void clsVlinda::SpelhulpAanUit(int16_t& hulpSlagen)
         scherm_->VerbergPraatwolkje();
         scherm_->ZetPijltje(false);
     }
-    Zeg("hulp uit");
+    Zeg(Gebeurtenis::HulpUit);
 }
 
 Gezicht clsVlinda::GezichtVoor(double kans, double duur)

@@ -2,11 +2,13 @@
 // The hostess Vlinda: which remark she makes for what just happened, her
 // verdict at the end of a game, the guided help's instructions and how they
 // fade as the player learns, switching the help on and off, and the wait
-// for "Doorgaan". All choosing happens here; showing goes through a
-// VlindaScherm, so a test or the simulator can run her without a window.
+// for "Doorgaan". She is the game's hostess role herself. All choosing
+// happens here; showing goes through a VlindaScherm, so a test or the
+// simulator can run her without a window.
 #pragma once
 
 #include "core/spelstaat.h"
+#include "core/weergave.h"
 
 #include <array>
 #include <cstdint>
@@ -55,7 +57,7 @@ struct Gezicht {
     int interval = 0;
 };
 
-class clsVlinda {
+class clsVlinda : public GastvrouwWeergave {
 public:
     static constexpr int MaxTeksten = 30;
     static constexpr int AantalKlikTeksten = 23;
@@ -78,16 +80,17 @@ public:
     std::string CommentaarTekst;
     int32_t Voorspelling = 0; // 0 nothing to say, 1 she called the bid low, 2 high
 
-    void Zeg(const std::string& gebeurtenis);
-    void AfgelopenCommentaar();
+    void Zeg(Gebeurtenis gebeurtenis) override;
+    void AfgelopenCommentaar() override;
+    void VlindaVoorspelling(int oordeel) override { Voorspelling = oordeel; }
     // After a missed bid she offers to find out whether it could have been
     // made; only when she makes remarks, and without a random draw.
     static constexpr const char* TerugblikAanbod = "Dat ging niet goed. Zal ik uitzoeken of je het had kunnen halen?";
     static constexpr int AanbodExtraTijd = 5000; // ms: time to answer
-    void BiedTerugblikAan(int ronde);
+    void BiedTerugblikAan(int ronde) override;
     // Key and sound of the end-of-game verdict (sound empty: none).
     struct Afloop {
-        std::string gebeurtenis;
+        Gebeurtenis gebeurtenis;
         std::string geluid;
     };
     Afloop AfgelopenOordeel() const;
@@ -101,7 +104,7 @@ public:
     std::string HulpTekst;
     bool HulpToonDoorgaanknop = false;
 
-    void ZegHulp(const std::string& gebeurtenis);
+    void ZegHulp(HulpMoment moment) override;
     bool ToonPijltje() const { return toonPijltje_; }
     void ZetToonPijltje(bool aan);
     // Applies the option Spelhulp after it changed; the counter of tricks
@@ -112,14 +115,15 @@ public:
     void ToonPraatwolkje(bool isHulp);
     void WegPraatwolkje();
     // The game hides the bubble itself when the human bids or plays.
-    void VerbergPraatwolkje(bool ookPijltje);
+    void VerbergPraatwolkje(bool ookPijltje) override;
 
     // True while an instruction holds the game until "Doorgaan".
-    bool WachtOpDoorgaan() const { return wachtOpDoorgaan_; }
+    bool WachtOpDoorgaan() const override { return wachtOpDoorgaan_; }
     // The bubble's "&Doorgaan".
     void Doorgaan();
     // A new game began: a wait of the old one ends and its bubble goes.
     void BreekWachtAf();
+    void NieuwSpel() override { BreekWachtAf(); }
 
     // The face between remarks, from the game's random generator.
     Gezicht KiesGezicht();
@@ -135,9 +139,9 @@ public:
 
 private:
     void VlindaTekst(const std::string& tekst);
-    void VulTeksten(const std::string& gebeurtenis);
+    void VulTeksten(Gebeurtenis gebeurtenis);
     void VerdictTeksten();
-    std::string HulpVoor(const std::string& gebeurtenis);
+    std::string HulpVoor(HulpMoment moment);
     std::string KiesEenKaart() const;
     std::string SlagNaarHoogste() const;
     bool StandaardTelling() const;

@@ -269,7 +269,7 @@ void VlindaHoek::PijltjeTik()
 void VlindaHoek::LinksOpGezicht()
 {
     if (!PraatwolkjeZichtbaar())
-        m_vlinda.Zeg("klik");
+        m_vlinda.Zeg(Gebeurtenis::Klik);
     else if (!m_vlinda.Staat().opties.Spelhulp)
         m_vlinda.WegPraatwolkje();
 }

@@ -3,24 +3,8 @@
 // and clicks, the guided help's blinking arrow picPijltje, her context menu,
 // and VlindaHoek, which shows clsVlinda's words in the bubble and runs the
 // nested event loop of the wait for "Doorgaan".
-//
-// For the main window:
-// - Create a CtlPraatwolkje ("Hallo!", hidden), a PraatwolkjePunt (hidden)
-//   and a VlindaBeeld on the table, a Pijltje in the bid panel at its top
-//   left; place them in FormResize. Create one clsVlinda(spel, rnd) and one
-//   VlindaHoek(vlinda, wolkje, punt, beeld, pijltje) after them.
-// - Forward the Weergave: Zeg, ZegHulp and AfgelopenCommentaar to clsVlinda;
-//   VlindaVoorspelling(o) sets vlinda.Voorspelling = o; WegPraatwolkje(ook)
-//   calls vlinda.VerbergPraatwolkje(ook); WachtOpDoorgaan() returns
-//   vlinda.WachtOpDoorgaan(); NieuwSpelTafel() calls vlinda.BreekWachtAf().
-// - Connect VlindaHoek::Geluid to SpeelGeluid; BegeleidendeHulpGekozen and
-//   the "Help" button and "&Hoe moet dit?" to "invert Spelhulp, then
-//   SpelhulpAanUit"; StopHulpGekozen to "Spelhulp off, then SpelhulpAanUit";
-//   CommentaarGekozen to "invert Commentaar" (the check marks of both menus:
-//   ActieCommentaar() and ActieBegeleidendeHulp() are this menu's).
-// - The window's SpelhulpAanUit sets its check marks and the Help button,
-//   then calls vlinda.SpelhulpAanUit(spel.HulpSlagen).
-// - At start-up with Spelhulp on: SpelhulpAanUit, then vlinda.ZegHulp("welkom").
+// The window places the widgets; clsVlinda is handed to the game as its
+// hostess and the corner's signals become the window's commands.
 #pragma once
 
 #include "hostess/vlinda.h"

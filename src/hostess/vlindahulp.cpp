@@ -7,7 +7,6 @@
 #include "core/kaart.h"
 #include "core/regels.h"
 
-#include <cctype>
 
 namespace wippel {
 
@@ -18,19 +17,12 @@ std::string Kleur(int kleur)
     return std::string(KleurNamen[kleur]);
 }
 
-std::string KleinLetters(std::string tekst)
-{
-    for (char& c : tekst)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return tekst;
-}
-
 } // namespace
 
-void clsVlinda::ZegHulp(const std::string& gebeurtenis)
+void clsVlinda::ZegHulp(HulpMoment moment)
 {
     HulpToonDoorgaanknop = false;
-    std::string tekst = HulpVoor(KleinLetters(gebeurtenis));
+    std::string tekst = HulpVoor(moment);
     if (tekst.empty())
         return;
     if (HulpToonDoorgaanknop)
@@ -40,16 +32,16 @@ void clsVlinda::ZegHulp(const std::string& gebeurtenis)
         ToonPraatwolkje(true);
 }
 
-std::string clsVlinda::HulpVoor(const std::string& g)
+std::string clsVlinda::HulpVoor(HulpMoment g)
 {
     const SpelStaat& s = spel_;
     const Speler& mens = s.Spelers[1];
 
-    if (g == "welkom") {
+    if (g == HulpMoment::Welkom) {
         HulpToonDoorgaanknop = true;
         return "Hallo, welkom bij Wippel. Ik ben Vlinda en ik ga je tijdens het spelen uitleggen wat je moet doen.";
     }
-    if (g == "voorspellen") {
+    if (g == HulpMoment::Voorspellen) {
         // The arrow starts blinking when the instruction shows, not before.
         toonPijltje_ = true;
         if (s.HulpSlagen > 1)
@@ -57,7 +49,7 @@ std::string clsVlinda::HulpVoor(const std::string& g)
                    std::to_string(RondAf(mens.Verwachting)) + ".";
         return "Je moet nu het aantal slagen voorspellen. Je leert later wat dat inhoudt. Klik op een cijferknop.";
     }
-    if (g == "voorspeld") {
+    if (g == HulpMoment::Voorspeld) {
         if (s.HulpSlagen > 2)
             return {};
         HulpToonDoorgaanknop = true;
@@ -71,13 +63,13 @@ std::string clsVlinda::HulpVoor(const std::string& g)
             t = "Je hebt " + std::to_string(v) + " slagen voorspeld. Dat kun je zien aan de rondjes boven je kaarten. ";
         return t + "Zo kun je ook zien wat de andere spelers voorspellen.";
     }
-    if (g == "kies een kaart")
+    if (g == HulpMoment::KiesEenKaart)
         return KiesEenKaart();
-    if (g == "slag naar hoogste") {
+    if (g == HulpMoment::SlagNaarHoogste) {
         HulpToonDoorgaanknop = true;
         return s.HulpSlagen <= 10 ? SlagNaarHoogste() : std::string();
     }
-    if (g == "slag erbij") {
+    if (g == HulpMoment::SlagErbij) {
         if (s.HulpSlagen > 3)
             return {};
         HulpToonDoorgaanknop = true;
@@ -85,7 +77,7 @@ std::string clsVlinda::HulpVoor(const std::string& g)
         std::string t = w == 1 ? "Je hebt nu een slag" : s.Spelers[w].Naam + " heeft nu een slag";
         return t + (s.Spelers[w].Slagen == 1 ? "." : " erbij.");
     }
-    if (g == "score") {
+    if (g == HulpMoment::Score) {
         if (s.HulpSlagen > 5)
             return {};
         HulpToonDoorgaanknop = true;

@@ -5,6 +5,7 @@
 // through the desktop's sound service when the game was built with it.
 #pragma once
 
+#include "core/weergave.h"
 #include "geluid.h"
 
 #include <QString>
@@ -44,7 +45,7 @@ std::unique_ptr<GeluidSpeler> MaakGeluidSpeler();
 std::string ZoekEigenGeluidenMap(const std::string& programmaMap);
 
 // One for the whole run, made at start-up by the main window.
-class Geluidsysteem {
+class Geluidsysteem : public GeluidWeergave {
 public:
     // The player's scheme, the desktop's sound, our sounds on the first run.
     explicit Geluidsysteem(const Opties& opties);
@@ -53,7 +54,7 @@ public:
                   const std::string& eigenGeluidenMap);
 
     // Nothing while sound is off; otherwise the event's file, at once.
-    void SpeelGeluid(const std::string& gebeurtenis) { geluiden_.SpeelGeluid(gebeurtenis); }
+    void SpeelGeluid(const std::string& gebeurtenis) override { geluiden_.SpeelGeluid(gebeurtenis); }
     // Lets the sound still playing finish, but not past `uiterlijk`.
     void WachtOpGeluid(std::chrono::steady_clock::time_point uiterlijk);
 

@@ -39,7 +39,7 @@ struct Omgeving {
     Geschiedenis* geschiedenis = nullptr;
 };
 
-class frmMain : public QMainWindow, public Weergave {
+class frmMain : public QMainWindow, public TafelWeergave, public OnderbrekingWeergave {
     Q_OBJECT
 
 public:
@@ -58,6 +58,10 @@ public:
     // Applies the option Spelhulp: check marks, the Help button, the hostess.
     void SpelhulpAanUit();
     clsVlinda* Vlinda() const { return vlinda_.get(); }
+    // What the game talks to: this table, the hostess once made, the sound.
+    Weergaven Rollen();
+    // The window's own sounds and the hostess's.
+    void SpeelGeluid(const std::string& gebeurtenis);
     void InitControls();
     // Shows the window at this size, frame included, centred on the screen.
     void ToonOpStartmaat(QSize maat);
@@ -72,7 +76,7 @@ public:
     CtlStatusBar* StatusBar() const { return statusBar_; }
     const Menus& MenuItems() const { return menus_; }
 
-    // Weergave
+    // The table (handed on to the green table) and the interruptions.
     void StatusTekst(const std::string& tekst) override;
     void PaneelTekst(int paneel, const std::string& tekst) override;
     void PaneelTooltip(int paneel, const std::string& tooltip) override;
@@ -81,7 +85,6 @@ public:
     void TafelLeeg() override;
     void SchikKaarten(int speler) override;
     void ToonHandKaart(int speler, int slot, const Kaart& kaart) override;
-    void VerbergHandKaart(int speler, int slot) override;
     void ToonHand(int speler) override;
     void ToonTroef(const Kaart& kaart, const std::string& tooltip) override;
     void VerbergTroef() override;
@@ -99,14 +102,6 @@ public:
     void ToonVoorspelling(bool aan) override;
     void ToonHiScore() override;
     void ToonRanglijst() override;
-    void Zeg(const std::string& gebeurtenis) override;
-    void ZegHulp(const std::string& gebeurtenis) override;
-    void AfgelopenCommentaar() override;
-    void VlindaVoorspelling(int oordeel) override;
-    void WegPraatwolkje(bool ookPijltje) override;
-    bool WachtOpDoorgaan() const override;
-    void SpeelGeluid(const std::string& gebeurtenis) override;
-    void BiedTerugblikAan(int ronde) override;
     std::optional<std::string> VraagTekst(const std::string& vraag, const std::string& titel,
                                           const std::string& standaard) override;
     bool VraagJaNee(const std::string& vraag, const std::string& titel) override;

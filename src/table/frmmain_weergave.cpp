@@ -34,11 +34,6 @@ void frmMain::NieuwSpelTafel() { veld_->NieuwSpelTafel(); }
 void frmMain::TafelLeeg() { veld_->TafelLeeg(); }
 void frmMain::SchikKaarten(int speler) { veld_->SchikKaarten(speler); }
 void frmMain::ToonHandKaart(int speler, int slot, const Kaart& kaart) { veld_->ToonHandKaart(speler, slot, kaart); }
-void frmMain::VerbergHandKaart(int speler, int slot)
-{
-    if (Beeld* beeld = veld_->HandBeeld(speler, slot))
-        beeld->hide();
-}
 void frmMain::ToonHand(int speler) { veld_->ToonHand(speler); }
 void frmMain::ToonTroef(const Kaart& kaart, const std::string& tooltip) { veld_->ToonTroef(kaart, tooltip); }
 void frmMain::VerbergTroef() { veld_->VerbergTroef(); }
@@ -60,45 +55,9 @@ void frmMain::ToonVoorspelling(bool aan) { veld_->ToonVoorspelling(aan); }
 void frmMain::ToonHiScore() { veld_->ToonHiScore(); }
 void frmMain::ToonRanglijst() { veld_->ToonRanglijst(); }
 
-void frmMain::Zeg(const std::string& gebeurtenis)
+Weergaven frmMain::Rollen()
 {
-    if (vlinda_)
-        vlinda_->Zeg(gebeurtenis);
-}
-
-void frmMain::BiedTerugblikAan(int ronde)
-{
-    if (vlinda_)
-        vlinda_->BiedTerugblikAan(ronde);
-}
-
-void frmMain::ZegHulp(const std::string& gebeurtenis)
-{
-    if (vlinda_)
-        vlinda_->ZegHulp(gebeurtenis);
-}
-
-void frmMain::AfgelopenCommentaar()
-{
-    if (vlinda_)
-        vlinda_->AfgelopenCommentaar();
-}
-
-void frmMain::VlindaVoorspelling(int oordeel)
-{
-    if (vlinda_)
-        vlinda_->Voorspelling = oordeel;
-}
-
-void frmMain::WegPraatwolkje(bool ookPijltje)
-{
-    if (vlinda_)
-        vlinda_->VerbergPraatwolkje(ookPijltje);
-}
-
-bool frmMain::WachtOpDoorgaan() const
-{
-    return vlinda_ && vlinda_->WachtOpDoorgaan();
+    return {this, vlinda_.get(), geluid_, this};
 }
 
 void frmMain::SpeelGeluid(const std::string& gebeurtenis)

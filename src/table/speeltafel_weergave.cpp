@@ -60,8 +60,6 @@ void Speeltafel::NieuwSpelTafel()
     emit laatsteSlagBeschikbaar(false);
     fraEinde_->hide();
     fraEinde_->VerbergGewonnen();
-    if (vlinda_)
-        vlinda_->BreekWachtAf();
     fraTroef_->show();
     fraSpelen_->show();
     VerbergAdvies();

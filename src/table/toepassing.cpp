@@ -2,6 +2,7 @@
 #include "toepassing.h"
 
 #include "frmmain.h"
+#include "hostess/vlinda.h"
 #include "speeltafel.h"
 #include "storage/bestand.h"
 #include "storage/overnemen.h"
@@ -73,7 +74,7 @@ void Toepassing::Main(int schermBreedte)
 
     venster_ = std::make_unique<frmMain>(*spel_, hiscore_);
     venster_->ZetEinde([this] { Einde(); });
-    spel_->ZetWeergave(*venster_);
+    spel_->ZetWeergaven(venster_->Rollen());
     opslag_ = std::make_unique<IniOpslag>(ini_, spel_->opties, spel_->statistiek, spel_->Spelers, hiscore_,
                                           plaatsen_.hiscore, [this](const std::string& tekst, const std::string& titel) {
                                               venster_->Melding(tekst, titel, MeldingSoort::Waarschuwing);
@@ -108,10 +109,11 @@ void Toepassing::Main(int schermBreedte)
                           "statistieken en highscore worden deze keer niet bewaard.",
                           "Wippel", MeldingSoort::Waarschuwing);
     venster_->MaakVlinda(rnd_);
+    spel_->ZetWeergaven(venster_->Rollen());
     venster_->SpeelGeluid("Programma starten");
     if (spel_->opties.Spelhulp) {
         venster_->SpelhulpAanUit();
-        venster_->ZegHulp("welkom");
+        venster_->Vlinda()->ZegHulp(HulpMoment::Welkom);
     }
     spel_->NieuwSpel();
     if (!notitie.empty())

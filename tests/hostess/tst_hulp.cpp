@@ -73,16 +73,16 @@ struct VlindaWeergave : OpnameWeergave {
     std::vector<Hulp> hulpLog;
     NepScherm* scherm = nullptr;
 
-    void Zeg(const std::string& g) override { vlinda->Zeg(g); }
-    void ZegHulp(const std::string& g) override
+    void Zeg(Gebeurtenis g) override { vlinda->Zeg(g); }
+    void ZegHulp(HulpMoment m) override
     {
         const int teller = spel->HulpSlagen;
-        vlinda->ZegHulp(g);
-        hulpLog.push_back({g, teller, scherm->getoond.size()});
+        vlinda->ZegHulp(m);
+        hulpLog.push_back({std::string(Naam(m)), teller, scherm->getoond.size()});
     }
     void AfgelopenCommentaar() override { vlinda->AfgelopenCommentaar(); }
     void VlindaVoorspelling(int oordeel) override { vlinda->Voorspelling = oordeel; }
-    void WegPraatwolkje(bool ookPijltje) override { vlinda->VerbergPraatwolkje(ookPijltje); }
+    void VerbergPraatwolkje(bool ookPijltje) override { vlinda->VerbergPraatwolkje(ookPijltje); }
     bool WachtOpDoorgaan() const override { return vlinda->WachtOpDoorgaan(); }
 };
 
@@ -227,7 +227,10 @@ private slots:
             s.Spelers[p].Naam = StandaardNamen[p];
         opzet(s);
         v->HulpTekst = "Vorige.";
-        v->ZegHulp(sleutel.toStdString());
+        // A moment is named without regard to capitals; a name that is no
+        // moment reaches her not at all.
+        if (const auto moment = HulpMomentVoorNaam(sleutel.toLower().toStdString()))
+            v->ZegHulp(*moment);
         if (tekst.isEmpty()) {
             QCOMPARE(v->HulpTekst, std::string("Vorige."));
             QVERIFY(scherm.getoond.empty());
@@ -253,7 +256,7 @@ private slots:
         const float verwachting = VerwachtAantalSlagen(s, 1);
         // The game notes the expectation before she is asked to speak.
         s.Spelers[1].Verwachting = verwachting;
-        v->ZegHulp("voorspellen");
+        v->ZegHulp(HulpMoment::Voorspellen);
         QCOMPARE(v->HulpTekst, "Je moet nu het aantal slagen voorspellen. Klik op een cijferknop. Mijn advies: kies " +
                                    std::to_string(RondAf(verwachting)) + ".");
         QVERIFY(RondAf(verwachting) >= 2);
@@ -265,7 +268,7 @@ private slots:
     {
         s.opties.Spelhulp = false;
         s.Spelers[1].Voorspelling = 2;
-        v->ZegHulp("voorspeld");
+        v->ZegHulp(HulpMoment::Voorspeld);
         QVERIFY(scherm.getoond.empty());
         QCOMPARE(scherm.wachten, 0);
         QVERIFY(v->HulpTekst.rfind("Je hebt 2 slagen voorspeld.", 0) == 0);
@@ -281,7 +284,7 @@ private slots:
 
     void pijltje()
     {
-        v->ZegHulp("voorspellen");
+        v->ZegHulp(HulpMoment::Voorspellen);
         QVERIFY(v->ToonPijltje());
         // It only blinks once the instruction is up; it is not shown at once.
         QCOMPARE(scherm.pijltje, false);
@@ -317,7 +320,7 @@ private slots:
             v->SpelhulpAanUit(s.HulpSlagen);
         });
         s.HulpSlagen = 2;
-        v->ZegHulp("voorspeld");
+        v->ZegHulp(HulpMoment::Voorspeld);
 
         QCOMPARE(scherm.nietBeeindigd, 0);
         QCOMPARE(v->WachtOpDoorgaan(), false);
@@ -340,7 +343,7 @@ private slots:
             QCOMPARE(scherm.zichtbaar, true);
             v->Doorgaan();
         });
-        v->ZegHulp("welkom");
+        v->ZegHulp(HulpMoment::Welkom);
         QCOMPARE(scherm.wachten, 1);
         QCOMPARE(scherm.nietBeeindigd, 0);
         QCOMPARE(v->WachtOpDoorgaan(), false);
@@ -365,15 +368,15 @@ private slots:
                 doorgegaan = true;
                 v->Doorgaan();
             });
-            v->ZegHulp("welkom");
+            v->ZegHulp(HulpMoment::Welkom);
             QVERIFY(doorgegaan);
 
             // The inner wait ended by its own button; then the new game asks
             // for a card, without waiting.
             AanZet({"h12", "k3"}, 1, {}, 2)(s);
-            v->ZegHulp("kies een kaart");
+            v->ZegHulp(HulpMoment::KiesEenKaart);
         });
-        v->ZegHulp("voorspeld");
+        v->ZegHulp(HulpMoment::Voorspeld);
 
         QCOMPARE(scherm.wachten, 2);
         QCOMPARE(scherm.nietBeeindigd, 0);
@@ -422,7 +425,7 @@ private slots:
         spel.opties.Spelhulp = true;
 
         t->vlinda.SpelhulpAanUit(spel.HulpSlagen);
-        t->vlinda.ZegHulp("welkom");
+        t->vlinda.ZegHulp(HulpMoment::Welkom);
         spel.NieuwSpel();
         while (!spel.SpelIsAfgelopen() && !spel.Gestopt()) {
             const int advies = spel.BerekenAdvies();

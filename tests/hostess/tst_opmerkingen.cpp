@@ -147,7 +147,13 @@ private slots:
         QFETCH(Opzet, opzet);
         QFETCH(QStringList, verwacht);
         opzet(s, *v);
-        v->Zeg(sleutel.toStdString());
+        const auto gebeurtenis = GebeurtenisVoorNaam(sleutel.toStdString());
+        if (!gebeurtenis) {
+            // Not an event of hers: nothing can make her say it.
+            QVERIFY(verwacht.isEmpty());
+            return;
+        }
+        v->Zeg(*gebeurtenis);
         QCOMPARE(Kandidaten(), verwacht);
         if (verwacht.isEmpty()) {
             QVERIFY(scherm.getoond.empty());
@@ -226,7 +232,7 @@ private slots:
         QFETCH(QStringList, verwacht);
         s.Spelers[1].Totaal = static_cast<int16_t>(totaal);
         for (const char* sleutel : {"afgelopen", "gewonnen", "ookgewonnen"}) {
-            v->Zeg(sleutel);
+            v->Zeg(*GebeurtenisVoorNaam(sleutel));
             QCOMPARE(Kandidaten(), verwacht);
         }
     }
@@ -247,7 +253,7 @@ private slots:
         s.opties.FoutVoorspeldNulPunten = foutNul;
         s.opties.PuntenPerSlag = static_cast<int16_t>(puntenPerSlag);
         s.Spelers[1].Totaal = 200;
-        v->Zeg("gewonnen");
+        v->Zeg(Gebeurtenis::Gewonnen);
         QCOMPARE(Kandidaten(), (QStringList{"Dat was het dan alweer.", "Het spel is uit.", "Het spel is afgelopen.",
                                             "Zo, dat was leuk."}));
     }
@@ -293,7 +299,7 @@ private slots:
         s.opties.PuntenPerSlag = standaard ? 1 : 2;
 
         const clsVlinda::Afloop afloop = v->AfgelopenOordeel();
-        QCOMPARE(Q(afloop.gebeurtenis), sleutel);
+        QCOMPARE(Q(std::string(Naam(afloop.gebeurtenis))), sleutel);
         QCOMPARE(Q(afloop.geluid), geluid);
 
         // The sound comes before the words, and only when there is one.
@@ -329,7 +335,7 @@ private slots:
         v->CommentaarTekst = "Eerder gezegd.";
         s.opties.Commentaar = commentaar;
         s.opties.Spelhulp = spelhulp;
-        v->Zeg(sleutel.toStdString());
+        v->Zeg(*GebeurtenisVoorNaam(sleutel.toStdString()));
         QVERIFY(v->GekozenTekst >= 1);
         QCOMPARE(scherm.getoond.size(), size_t{getoond ? 1u : 0u});
         if (getoond) {
@@ -357,7 +363,7 @@ private slots:
         for (int i = 0; i < verwacht.size(); ++i) {
             // Clicks while help is on move on without a word.
             s.opties.Spelhulp = i == 5;
-            v->Zeg("klik");
+            v->Zeg(Gebeurtenis::Klik);
             QCOMPARE(v->AantalTeksten(), clsVlinda::AantalKlikTeksten);
             gezegd << Q(v->Teksten(v->GekozenTekst));
         }
@@ -384,7 +390,7 @@ private slots:
         QFETCH(int, uur);
         QFETCH(QString, groet);
         v->ZetUur([uur] { return uur; });
-        v->Zeg("klik");
+        v->Zeg(Gebeurtenis::Klik);
         QCOMPARE(Q(v->Teksten(4)), groet);
     }
 
@@ -400,15 +406,15 @@ private slots:
         clsVlinda vlinda(s, vast);
         vlinda.ZetScherm(&scherm);
         QCOMPARE(zaden, 1);
-        vlinda.Zeg("veel voorspeld");
+        vlinda.Zeg(Gebeurtenis::VeelVoorspeld);
         QCOMPARE(zaden, 2);
         const int eerste = vlinda.GekozenTekst;
         for (int i = 0; i < 17; ++i)
             vast.Rnd();
-        vlinda.Zeg("veel voorspeld");
+        vlinda.Zeg(Gebeurtenis::VeelVoorspeld);
         QCOMPARE(zaden, 3);
         QCOMPARE(static_cast<int>(vlinda.GekozenTekst), eerste);
-        vlinda.Zeg("klik");
+        vlinda.Zeg(Gebeurtenis::Klik);
         QCOMPARE(zaden, 4);
     }
 

@@ -143,7 +143,7 @@ private slots:
         h->spel.KaartenPerRonde[1] = 1;
         h->spel.Spelers[1].KaartenInHand = 1;
         h->spel.Spelers[1].Kaart[1] = {12, Harten};
-        h->vlinda.ZegHulp("kies een kaart");
+        h->vlinda.ZegHulp(HulpMoment::KiesEenKaart);
         CtlPraatwolkje& w = *h->wolkje;
         QVERIFY(w.isVisible());
         QCOMPARE(w.IsHulp(), true);
@@ -258,7 +258,7 @@ private slots:
     void pijltje()
     {
         h->spel.opties.Spelhulp = true;
-        h->vlinda.ZegHulp("voorspellen");
+        h->vlinda.ZegHulp(HulpMoment::Voorspellen);
         QVERIFY(h->pijltje->isHidden());
         QVERIFY(h->pijltje->TimSpelhulp().isActive());
         h->hoek->PijltjeTik();
@@ -288,7 +288,7 @@ private slots:
             wachtte = h->vlinda.WachtOpDoorgaan() && h->wolkje->isVisible() && h->wolkje->cmdDoorgaan()->isVisible();
             QTest::mouseClick(h->wolkje->cmdDoorgaan(), Qt::LeftButton);
         });
-        h->vlinda.ZegHulp("welkom");
+        h->vlinda.ZegHulp(HulpMoment::Welkom);
         QVERIFY(wachtte);
         QCOMPARE(h->vlinda.WachtOpDoorgaan(), false);
         QCOMPARE(h->hoek->OpenWachten(), 0);
@@ -306,7 +306,7 @@ private slots:
         QTimer::singleShot(0, &h->tafel, [&] { QTest::mouseClick(h->wolkje->cmdStopHulp(), Qt::LeftButton); });
         h->spel.HulpSlagen = 4;
         h->spel.Spelers[1].Voorspelling = 1;
-        h->vlinda.ZegHulp("slag naar hoogste");
+        h->vlinda.ZegHulp(HulpMoment::SlagNaarHoogste);
         QCOMPARE(h->spel.HulpSlagen, 1);
         QCOMPARE(h->vlinda.WachtOpDoorgaan(), false);
         QCOMPARE(h->hoek->OpenWachten(), 0);
@@ -332,15 +332,15 @@ private slots:
                 binnenGeklikt = true;
                 QTest::mouseClick(h->wolkje->cmdDoorgaan(), Qt::LeftButton);
             });
-            h->vlinda.ZegHulp("welkom");
+            h->vlinda.ZegHulp(HulpMoment::Welkom);
             QVERIFY(binnenGeklikt);
             h->spel.Opkomer = 1;
             h->spel.KaartenPerRonde[1] = 1;
             h->spel.Spelers[1].KaartenInHand = 1;
             h->spel.Spelers[1].Kaart[1] = {12, Harten};
-            h->vlinda.ZegHulp("kies een kaart");
+            h->vlinda.ZegHulp(HulpMoment::KiesEenKaart);
         });
-        h->vlinda.ZegHulp("voorspeld");
+        h->vlinda.ZegHulp(HulpMoment::Voorspeld);
 
         QVERIFY(binnenWachtteOpKlik);
         QCOMPARE(h->hoek->OpenWachten(), 0);
@@ -361,7 +361,7 @@ private slots:
             h->hoek->Menu().close();
             h->vlinda.Doorgaan();
         });
-        h->vlinda.ZegHulp("welkom");
+        h->vlinda.ZegHulp(HulpMoment::Welkom);
         QCOMPARE(herhaalbaar, false);
     }
 

@@ -142,7 +142,7 @@ void TestGrootVenster::initTestCase()
         else
             s.KaartGekozenMens(s.BerekenAdvies());
     }
-    s.ZetWeergave(v);
+    s.ZetWeergaven(v.Rollen());
     v.Tafel().FormResize();
     s.KaartGekozenMens(s.BerekenAdvies());
     QCOMPARE(s.RondeNr, 10);

@@ -322,7 +322,7 @@ void TestToegankelijk::aankondigingen()
     // A remark of Vlinda is said as she shows it, and the keyboard stays
     // where it was.
     QWidget* focus = v.focusWidget();
-    v.Zeg("te veel");
+    v.Vlinda()->Zeg(Gebeurtenis::TeVeel);
     QVERIFY(!v.Vlinda()->CommentaarTekst.empty());
     QCOMPARE(gezegd.last(), QString::fromStdString(v.Vlinda()->CommentaarTekst));
     QCOMPARE(v.focusWidget(), focus);
