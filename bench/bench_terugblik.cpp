@@ -8,7 +8,7 @@
 #include "core/willekeur.h"
 #include "players/computerspeler.h"
 #include "players/terugblik.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 
 #include <benchmark/benchmark.h>
 

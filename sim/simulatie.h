@@ -10,7 +10,7 @@
 #include "core/verslag.h"
 #include "core/willekeur.h"
 #include "players/sterkespeler.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "stilleweergave.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 #include "ctlslider.h"
 
 #include "controlfout.h"
-#include "core/spelstaat.h"
 #include "kaderlijn.h"
+#include "twips.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -118,7 +118,7 @@ void CtlSlider::EisHeelGetalTussen(float min, float max) const
 
 void CtlSlider::RondAfOpHeelGetal()
 {
-    auto heel = static_cast<float>(RondAf(m_value));
+    auto heel = static_cast<float>(Afgerond(m_value));
     if (heel < m_min)
         heel += 1;
     else if (heel > m_max)
@@ -134,7 +134,7 @@ float CtlSlider::PositieUitValue() const
 
 void CtlSlider::PlaatsHandvat()
 {
-    m_handvatLinks = RondAf(static_cast<double>(Baan()) * m_positie);
+    m_handvatLinks = Afgerond(static_cast<double>(Baan()) * m_positie);
     update();
 }
 

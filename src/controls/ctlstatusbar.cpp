@@ -2,7 +2,6 @@
 #include "ctlstatusbar.h"
 
 #include "controlfout.h"
-#include "core/spelstaat.h"
 #include "kaderlijn.h"
 #include "twips.h"
 
@@ -265,7 +264,7 @@ void CtlStatusBar::Schik()
 {
     const int hoogte = height();
     const int tekstHoogte = TekstHoogte();
-    m_simpel->setGeometry(TwipsNaarPixels(TekstLinks), RondAf((hoogte - tekstHoogte) / 2.0),
+    m_simpel->setGeometry(TwipsNaarPixels(TekstLinks), Afgerond((hoogte - tekstHoogte) / 2.0),
                           width() - TwipsNaarPixels(TekstMarge), tekstHoogte);
 
     const int paneelHoogte = std::max(0, hoogte - TwipsNaarPixels(2 * PaneelBoven));
@@ -277,7 +276,7 @@ void CtlStatusBar::Schik()
         const int breedte = std::max(0, TwipsNaarPixels(paneel->breedte));
         paneel->kader->setGeometry(TwipsNaarPixels(paneel->links), TwipsNaarPixels(PaneelBoven), breedte,
                                    paneelHoogte);
-        paneel->tekst->setGeometry(1, RondAf((paneelHoogte - tekstHoogte) / 2.0), std::max(0, breedte - 2),
+        paneel->tekst->setGeometry(1, Afgerond((paneelHoogte - tekstHoogte) / 2.0), std::max(0, breedte - 2),
                                    tekstHoogte);
     }
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Twips, the unit of the table's positions and the controls' sizes, and
-// their conversion to screen pixels at 15 twips a pixel.
+// Twips, the unit of the table's positions and the controls' sizes, their
+// conversion to screen pixels at 15 twips a pixel, and the rounding of a
+// computed position.
 #pragma once
+
+#include <cmath>
 
 namespace wippel {
 
@@ -18,6 +21,13 @@ constexpr int TwipsNaarPixels(int twips)
 constexpr int PixelsNaarTwips(int pixels)
 {
     return pixels * TwipsPerPixel;
+}
+
+// To the nearest whole number, halves to the even one: a handle or a text
+// centred in a half pixel lands where it always has.
+inline int Afgerond(double x)
+{
+    return static_cast<int>(std::nearbyint(x));
 }
 
 } // namespace wippel

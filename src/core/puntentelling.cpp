@@ -5,7 +5,7 @@
 
 #include "fouten.h"
 #include "regels.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "stoel.h"
 #include "wisseltruc.h"
 #include "weergave.h"

@@ -5,7 +5,7 @@
 
 #include "opslag.h"
 #include "regels.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "verslag.h"
 #include "weergave.h"
 #include "willekeur.h"

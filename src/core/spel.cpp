@@ -7,7 +7,7 @@
 #include "fouten.h"
 #include "opslag.h"
 #include "regels.h"
-#include "score/hiscore.h"
+#include "hiscore.h"
 
 namespace wippel {
 

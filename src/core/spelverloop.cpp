@@ -5,7 +5,7 @@
 #include "fouten.h"
 #include "opslag.h"
 #include "regels.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "stoel.h"
 #include "verslag.h"
 #include "weergave.h"

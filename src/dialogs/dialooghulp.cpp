@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialooghulp.h"
 
-#include "score/lettertypen.h"
-#include "score/meldingen.h"
+#include "look/lettertypen.h"
+#include "look/meldingen.h"
 
 #include <QDialog>
 #include <QPainter>
@@ -17,11 +17,7 @@ Meldingen Meldingen::Standaard()
     m.vraagWissen = [](QWidget* ouder, const QString& titel, const QString& tekst) {
         return VraagJaNee(ouder, titel, tekst, QMessageBox::Question, Standaardknop::Nee);
     };
-    m.toon = [](QWidget* ouder, const QString& titel, const QString& tekst, QMessageBox::Icon icoon) {
-        QMessageBox box(icoon, titel, tekst, QMessageBox::Ok, ouder);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-        box.exec();
-    };
+    m.toon = Toon;
     return m;
 }
 

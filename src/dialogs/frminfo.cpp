@@ -2,7 +2,7 @@
 #include "frminfo.h"
 
 #include "resources/plaatjes.h"
-#include "score/lettertypen.h"
+#include "look/lettertypen.h"
 #include "score/scoretekening.h"
 #include "uitgave.h"
 

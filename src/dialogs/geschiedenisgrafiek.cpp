@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geschiedenisgrafiek.h"
 
-#include "score/lettertypen.h"
+#include "look/lettertypen.h"
 #include "score/verloopgrafiek.h"
 
 #include <QPainter>

@@ -3,9 +3,9 @@
 
 #include "afdrukwachtrij.h"
 #include "bladopslag.h"
-#include "hiscore.h"
-#include "lettertypen.h"
-#include "meldingen.h"
+#include "core/hiscore.h"
+#include "look/lettertypen.h"
+#include "look/meldingen.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bladopslag.h"
 
-#include "meldingen.h"
+#include "look/meldingen.h"
 #include "storage/bestand.h"
 
 #include <QBuffer>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/gespeeldspel.h"
-#include "hiscore.h"
+#include "core/hiscore.h"
 #include "verloopgrafiek.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "podium.h"
 
-#include "lettertypen.h"
+#include "look/lettertypen.h"
 #include "scoretekening.h"
 
 #include "controls/kaderlijn.h"

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scoreblok.h"
 
-#include "hiscore.h"
-#include "lettertypen.h"
-#include "meldingen.h"
+#include "core/hiscore.h"
+#include "storage/hiscore_bestand.h"
+#include "look/lettertypen.h"
+#include "look/meldingen.h"
 #include "scoretabel.h"
 #include "scoreuitleg.h"
 
@@ -246,7 +247,7 @@ bool MenuHighscoreWissen(QWidget* ouder, HiScoreLijst& lijst, const std::string&
                     QStringLiteral("Weet je zeker dat je de highscore wilt wissen?"), QMessageBox::Question,
                     Standaardknop::Nee))
         return false;
-    const bool gewist = lijst.HighscoreWissen(pad, vandaag);
+    const bool gewist = HighscoreWissen(lijst, pad, vandaag);
     blok.ToonHiScore();
     if (!gewist)
         Waarschuw(ouder, QStringLiteral("Highscore wissen"),

@@ -2,7 +2,7 @@
 #include "scoretabel.h"
 
 #include "core/spelstaat.h"
-#include "hiscore.h"
+#include "core/hiscore.h"
 #include "scoretekening.h"
 
 namespace wippel {

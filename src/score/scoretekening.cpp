@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scoretekening.h"
 
-#include "hiscore.h"
+#include "core/hiscore.h"
 
 #include <QRegularExpression>
 

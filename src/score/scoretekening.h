@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/spelstaat.h"
+#include "look/kleuren.h"
 
 #include <QColor>
 #include <QPoint>
@@ -21,12 +22,6 @@ namespace wippel {
 class HiScoreLijst;
 
 inline constexpr int ScoreBlokBreedte = 177; // 2655 twips
-
-inline constexpr QRgb TafelGroen = qRgb(0, 128, 0);
-inline constexpr QRgb FelGroen = qRgb(0, 255, 0);
-inline constexpr QRgb Wit = qRgb(255, 255, 255);
-inline constexpr QRgb Geel = qRgb(255, 255, 0);
-inline constexpr QRgb Zwart = qRgb(0, 0, 0);
 
 // Which view was drawn last.
 inline constexpr int ModusGeen = 0;

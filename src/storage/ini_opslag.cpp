@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ini_opslag.h"
 
+#include "hiscore_bestand.h"
 #include "storage/records.h"
 
 namespace wippel {
@@ -33,7 +34,7 @@ void IniOpslag::BewaarHiScore()
 {
     if (!opslaan_)
         return;
-    Meld(hiscore_.OpslaanHiScore(hiscorePad_), hiscorePad_, hiscoreGemeld_);
+    Meld(OpslaanHiScore(hiscore_, hiscorePad_), hiscorePad_, hiscoreGemeld_);
 }
 
 void IniOpslag::Meld(bool gelukt, const std::string& pad, bool& gemeld)

@@ -8,7 +8,7 @@
 #include "core/opslag.h"
 #include "core/opties.h"
 #include "core/spelstaat.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "storage/ini.h"
 
 #include <functional>

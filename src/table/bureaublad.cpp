@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bureaublad.h"
 
+#include "look/meldingen.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QUrl>
 
 namespace wippel {
@@ -22,10 +23,7 @@ void StartBestand(const QString& pad, QWidget* ouder)
 {
     const QFileInfo bestand(pad);
     if (!bestand.exists() || !bestand.isFile()) {
-        QMessageBox venster(QMessageBox::Warning, QStringLiteral("Fout"),
-                            QStringLiteral("Kan het bestand ") + pad + QStringLiteral(" niet vinden."),
-                            QMessageBox::Ok, ouder);
-        venster.exec();
+        Waarschuw(ouder, QStringLiteral("Fout"), QStringLiteral("Kan het bestand ") + pad + QStringLiteral(" niet vinden."));
         return;
     }
     QApplication::setOverrideCursor(Qt::BusyCursor);

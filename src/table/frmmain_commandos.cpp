@@ -15,7 +15,7 @@
 #include "dialogs/frmstatistiek.h"
 #include "score/afdrukken.h"
 #include "score/frmverloop.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "score/scoreblok.h"
 #include "speeltafel.h"
 #include "storage/geluidsysteem.h"

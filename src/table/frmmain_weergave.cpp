@@ -5,7 +5,7 @@
 
 #include "beeld.h"
 #include "core/spel.h"
-#include "score/meldingen.h"
+#include "look/meldingen.h"
 #include "hostess/vlinda.h"
 #include "speeltafel.h"
 #include "storage/geluidsysteem.h"

@@ -2,7 +2,7 @@
 #include "laatsteslag.h"
 
 #include "beeld.h"
-#include "score/lettertypen.h"
+#include "look/lettertypen.h"
 #include "score/scoretekening.h"
 
 #include <QFontMetrics>

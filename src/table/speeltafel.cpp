@@ -12,7 +12,7 @@
 #include "hostess/vlindabeeld.h"
 #include "menus.h"
 #include "resources/plaatjes.h"
-#include "score/lettertypen.h"
+#include "look/lettertypen.h"
 #include "score/podium.h"
 #include "score/scoreblok.h"
 #include "toegang.h"

@@ -7,7 +7,7 @@
 #include "core/spel.h"
 #include "hostess/ctlpraatwolkje.h"
 #include "menus.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "toegang.h"
 
 #include <QAbstractButton>

@@ -3,14 +3,15 @@
 
 #include "frmmain.h"
 #include "hostess/vlinda.h"
+#include "look/meldingen.h"
 #include "speeltafel.h"
 #include "storage/bestand.h"
+#include "storage/hiscore_bestand.h"
 #include "storage/overnemen.h"
 #include "storage/records.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QTranslator>
 
 #include <chrono>
@@ -51,9 +52,7 @@ void Toepassing::Main(int schermBreedte)
     sessieStart_ = Tijdstip::Nu();
 
     const auto waarschuwing = [](const std::string& tekst, const std::string& titel) {
-        QMessageBox venster(QMessageBox::Warning, QString::fromStdString(titel), QString::fromStdString(tekst),
-                            QMessageBox::Ok);
-        venster.exec();
+        Waarschuw(nullptr, QString::fromStdString(titel), QString::fromStdString(tekst));
     };
     // What a killed save left behind; before anything is read or copied.
     RuimTijdelijkeBestandenOp(plaatsen_.map);
@@ -61,7 +60,7 @@ void Toepassing::Main(int schermBreedte)
     ini_.ZetPad(plaatsen_.ini);
     ini_.ZetMelding(waarschuwing);
     ini_.LeesIniBestand();
-    hiscore_.InlezenHiScore(plaatsen_.hiscore, Datum::Vandaag());
+    InlezenHiScore(hiscore_, plaatsen_.hiscore, Datum::Vandaag());
     if (hiscore_.BestandTeGroot())
         waarschuwing("Het bestand " + plaatsen_.hiscore
                          + " is groter dan 4 MB en wordt daarom niet gelezen. De highscore wordt niet opgeslagen.",

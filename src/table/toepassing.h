@@ -8,7 +8,7 @@
 #include "core/spel.h"
 #include "core/willekeur.h"
 #include "denkendestoel.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "storage/ini.h"
 #include "storage/ini_opslag.h"
 #include "storage/geluidsysteem.h"

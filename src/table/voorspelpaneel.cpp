@@ -4,7 +4,7 @@
 #include "beeld.h"
 #include "tafelindeling.h"
 #include "controls/twips.h"
-#include "score/lettertypen.h"
+#include "look/lettertypen.h"
 
 #include <QApplication>
 #include <QPushButton>

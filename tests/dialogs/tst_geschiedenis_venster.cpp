@@ -11,7 +11,7 @@
 #include "dialogs/frmgeschiedenis.h"
 #include "dialogs/frmstatistiek.h"
 #include "score/frmverloop.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "score/modaal.h"
 #include "storage/geschiedenis.h"
 #include "storage/ini.h"

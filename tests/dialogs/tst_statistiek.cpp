@@ -5,7 +5,7 @@
 #include "dialogs/statistiekcijfers.h"
 #include "schermafdruk.h"
 #include "score/modaal.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "storage/ini.h"
 #include "storage/ini_opslag.h"
 

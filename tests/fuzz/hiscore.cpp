@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as the highscore file. Reading never crashes, and
 // the list written reads back to the very same file.
-#include "score/hiscore.h"
-#include "score/hiscoreregels.h"
+#include "core/hiscore.h"
+#include "storage/hiscore_bestand.h"
 #include "storage/bestand.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // game with it replays to the byte, and the hint stays the usual advice.
 #include "core/automaat.h"
 #include "players/sterkespeler.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "sim/simulatie.h"
 #include "sim/transcript.h"
 

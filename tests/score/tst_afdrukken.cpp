@@ -6,7 +6,7 @@
 #include "modaal.h"
 
 #include "score/afdrukken.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 
 #include <QFileDialog>
 #include <QPdfWriter>

@@ -6,7 +6,7 @@
 
 #include "score/afdrukken.h"
 #include "score/afdrukwachtrij.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 
 #include <QDir>
 #include <QFile>

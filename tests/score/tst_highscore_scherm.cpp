@@ -4,7 +4,7 @@
 // "S" where it fits and in the tooltip of "NR" where not, the year is written in full when every
 // line has room, and the list can be kept as a PDF file.
 #include "score/afdrukken.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "score/scoretekening.h"
 
 #include <QFile>

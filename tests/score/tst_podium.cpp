@@ -9,7 +9,7 @@
 #include "core/spel.h"
 #include "core/willekeur.h"
 #include "players/computerspeler.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "score/podium.h"
 #include "score/scoretekening.h"
 

@@ -9,7 +9,8 @@
 #include "core/spel.h"
 #include "core/willekeur.h"
 #include "players/computerspeler.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
+#include "storage/hiscore_bestand.h"
 #include "score/scoreblok.h"
 
 #include <QAction>
@@ -240,7 +241,7 @@ private slots:
         const std::string pad = QDir(map.path()).filePath("hiscore.dat").toStdString();
         Partij partij;
         partij.score.HiScore[1] = {"Henk", "03-02", 187, true, 0};
-        QVERIFY(partij.score.OpslaanHiScore(pad));
+        QVERIFY(OpslaanHiScore(partij.score, pad));
         partij.blok.ToonScore();
 
         Box box;

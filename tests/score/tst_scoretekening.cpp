@@ -3,7 +3,7 @@
 // texts: where they fall, how they are padded, their colours and
 // strike-through. The font is replaced by a plain one of 6 pixels a
 // character so every position can be worked out by hand.
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "score/scoretekening.h"
 
 #include <QtTest>

@@ -8,7 +8,7 @@
 #include "core/verslag.h"
 #include "core/willekeur.h"
 #include "players/computerspeler.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "score/scoreblok.h"
 #include "score/scoretekening.h"
 #include "score/scoreuitleg.h"

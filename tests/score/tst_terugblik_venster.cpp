@@ -8,7 +8,7 @@
 #include "core/willekeur.h"
 #include "players/computerspeler.h"
 #include "score/frmterugblik.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 
 #include <QDir>
 #include <QImage>

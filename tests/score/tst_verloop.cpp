@@ -12,7 +12,7 @@
 #include "players/computerspeler.h"
 #include "score/bladopslag.h"
 #include "score/frmverloop.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "score/scoreblok.h"
 #include "score/scoretekening.h"
 

@@ -8,7 +8,7 @@
 #include "players/computerspeler.h"
 #include "players/handwaardering.h"
 #include "players/kaartkeuze.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "sim/stilleweergave.h"
 
 #include <QTest>

@@ -10,7 +10,7 @@
 #include "core/spel.h"
 #include "core/willekeur.h"
 #include "players/computerspeler.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 #include "storage/geschiedenis.h"
 
 #include <QProcess>

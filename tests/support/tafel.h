@@ -8,7 +8,7 @@
 #include "core/spel.h"
 #include "core/willekeur.h"
 #include "players/computerspeler.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 
 namespace wippel::test {
 

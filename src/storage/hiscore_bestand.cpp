@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hiscore.h"
-#include "hiscoreregels.h"
+#include "hiscore_bestand.h"
 
-#include "storage/bestand.h"
-#include "storage/records.h"
+#include "bestand.h"
+#include "records.h"
 
 #include <string_view>
 #include <vector>
@@ -35,29 +34,28 @@ bool LeesScoreRegel(std::string_view tekst, int16_t& punten, bool& nr)
 
 } // namespace
 
-std::string HiScoreLijst::SterkPad(const std::string& pad)
+std::string SterkPad(const std::string& pad)
 {
     const std::string dat = ".dat";
     const bool metDat = pad.size() >= dat.size() && pad.compare(pad.size() - dat.size(), dat.size(), dat) == 0;
     return (metDat ? pad.substr(0, pad.size() - dat.size()) : pad) + ".sterk";
 }
 
-void HiScoreLijst::InlezenHiScore(const std::string& pad, const wippel::Datum& vandaag)
+void InlezenHiScore(HiScoreLijst& lijst, const std::string& pad, const Datum& vandaag)
 {
     const GelezenTekst gelezen = LeesTekstBestand(pad);
-    bestandTeGroot_ = gelezen.uitkomst == LeesUitkomst::TeGroot;
-    bestandOnleesbaar_ = gelezen.uitkomst == LeesUitkomst::Mislukt || bestandTeGroot_;
-    LeesHiScoreRegels(*this, gelezen.regels, vandaag);
+    lijst.ZetBestandGelezen(gelezen.uitkomst == LeesUitkomst::Mislukt, gelezen.uitkomst == LeesUitkomst::TeGroot);
+    LeesHiScoreRegels(lijst, gelezen.regels, vandaag);
     const GelezenTekst sterk = LeesTekstBestand(SterkPad(pad));
-    MarkeerSterkeRegels(*this, sterk.uitkomst == LeesUitkomst::Gelezen ? sterk.regels : std::vector<std::string>{});
+    MarkeerSterkeRegels(lijst, sterk.uitkomst == LeesUitkomst::Gelezen ? sterk.regels : std::vector<std::string>{});
 }
 
-bool HiScoreLijst::OpslaanHiScore(const std::string& pad) const
+bool OpslaanHiScore(const HiScoreLijst& lijst, const std::string& pad)
 {
-    if (bestandOnleesbaar_ || !SchrijfTekstBestand(pad, HiScoreTekstregels(*this)))
+    if (lijst.BestandOnleesbaar() || !SchrijfTekstBestand(pad, HiScoreTekstregels(lijst)))
         return false;
     // The marks are an extra: without them the list is still whole.
-    const std::vector<std::string> sterk = SterkeTekstregels(*this);
+    const std::vector<std::string> sterk = SterkeTekstregels(lijst);
     const std::string sterkPad = SterkPad(pad);
     if (!sterk.empty())
         SchrijfTekstBestand(sterkPad, sterk);
@@ -134,12 +132,12 @@ std::vector<std::string> HiScoreTekstregels(const HiScoreLijst& lijst)
     return regels;
 }
 
-bool HiScoreLijst::HighscoreWissen(const std::string& pad, const wippel::Datum& vandaag)
+bool HighscoreWissen(HiScoreLijst& lijst, const std::string& pad, const Datum& vandaag)
 {
     const bool verwijderd = VerwijderBestand(pad);
     if (BestandBestaat(SterkPad(pad)))
         VerwijderBestand(SterkPad(pad));
-    InlezenHiScore(pad, vandaag);
+    InlezenHiScore(lijst, pad, vandaag);
     return verwijderd;
 }
 

@@ -15,11 +15,16 @@ bool VraagJaNee(QWidget* ouder, const QString& titel, const QString& tekst, QMes
     return box.exec() == QMessageBox::Yes;
 }
 
-void Waarschuw(QWidget* ouder, const QString& titel, const QString& tekst)
+void Toon(QWidget* ouder, const QString& titel, const QString& tekst, QMessageBox::Icon icoon)
 {
-    QMessageBox box(QMessageBox::Warning, titel, tekst, QMessageBox::Ok, ouder);
+    QMessageBox box(icoon, titel, tekst, QMessageBox::Ok, ouder);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
+}
+
+void Waarschuw(QWidget* ouder, const QString& titel, const QString& tekst)
+{
+    Toon(ouder, titel, tekst, QMessageBox::Warning);
 }
 
 } // namespace wippel

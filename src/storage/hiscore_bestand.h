@@ -1,15 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The highscore list as the lines of its file: what InlezenHiScore reads
-// and OpslaanHiScore writes, without the file itself.
+// The file "hiscore.dat" that keeps the highscore list between runs, and the
+// list as the lines of that file, without the file itself.
 #pragma once
 
 #include "core/datum.h"
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 
 #include <string>
 #include <vector>
 
 namespace wippel {
+
+// Reading never fails: what cannot be read takes the default entry.
+// Writing is atomic and returns false when it failed. Which entries were
+// made against strong computer players is kept in a file beside it
+// (SterkPad), so the file itself stays as it always was.
+void InlezenHiScore(HiScoreLijst& lijst, const std::string& pad, const Datum& vandaag);
+bool OpslaanHiScore(const HiScoreLijst& lijst, const std::string& pad);
+std::string SterkPad(const std::string& pad);
+// Deletes the file and reloads: the default list.
+bool HighscoreWissen(HiScoreLijst& lijst, const std::string& pad, const Datum& vandaag);
 
 // Entries that cannot be read take their default; SpelerNr is kept.
 void LeesHiScoreRegels(HiScoreLijst& lijst, const std::vector<std::string>& regels, const Datum& vandaag);

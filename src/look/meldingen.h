@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Message boxes of the score commands, with Dutch buttons whatever
-// translation the application has loaded.
+// The game's message boxes: the one yes/no question and the boxes with only
+// "OK", with Dutch buttons whatever translation the application has loaded.
 #pragma once
 
 #include <QMessageBox>
@@ -14,6 +14,8 @@ enum class Standaardknop { Ja, Nee };
 // A Yes/No question with the buttons "&Ja" and "&Nee"; true for "Ja".
 bool VraagJaNee(QWidget* ouder, const QString& titel, const QString& tekst,
                 QMessageBox::Icon icoon = QMessageBox::Question, Standaardknop standaard = Standaardknop::Ja);
+// A box with only "OK".
+void Toon(QWidget* ouder, const QString& titel, const QString& tekst, QMessageBox::Icon icoon);
 void Waarschuw(QWidget* ouder, const QString& titel, const QString& tekst);
 
 } // namespace wippel

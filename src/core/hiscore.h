@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list of the 15 best game totals: entering a finished game's totals,
-// the links between the list and the players of the game just finished,
-// and the file "hiscore.dat" that keeps the list between runs.
+// and the links between the list and the players of the game just finished.
+// The file that keeps it between runs is storage/hiscore_bestand.h.
 #pragma once
 
-#include "core/datum.h"
-#include "core/opties.h"
-#include "core/spelstaat.h"
+#include "datum.h"
+#include "opties.h"
+#include "spelstaat.h"
 
 #include <array>
 #include <cstdint>
@@ -46,22 +46,20 @@ public:
     void TestHiScore(SpelersRij& spelers, const Opties& opties, const wippel::Datum& vandaag, bool sterk = false);
     void UpdateSpelerNaam(const SpelersRij& spelers);
 
-    // The file. Reading never fails: what cannot be read takes the default
-    // entry. Writing is atomic and returns false when it failed. Which
-    // entries were made against strong computer players is kept in a file
-    // beside it (SterkPad), so the file itself stays as it always was.
-    void InlezenHiScore(const std::string& pad, const wippel::Datum& vandaag);
-    bool OpslaanHiScore(const std::string& pad) const;
-    static std::string SterkPad(const std::string& pad);
-    // Deletes the file and reloads: the default list.
-    bool HighscoreWissen(const std::string& pad, const wippel::Datum& vandaag);
-    // The file was larger than any highscore file and was not read.
+    // What reading the file found. A file that is there but could not be
+    // read is never written over; one larger than any highscore file was
+    // not read at all.
+    bool BestandOnleesbaar() const { return bestandOnleesbaar_; }
     bool BestandTeGroot() const { return bestandTeGroot_; }
+    void ZetBestandGelezen(bool onleesbaar, bool teGroot)
+    {
+        bestandOnleesbaar_ = onleesbaar || teGroot;
+        bestandTeGroot_ = teGroot;
+    }
 
 private:
     bool iemandInHiScore_ = false;
     bool magInHiScore_ = true;
-    // The file is there but could not be read: it is never written over.
     bool bestandOnleesbaar_ = false;
     bool bestandTeGroot_ = false;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "score/hiscore.h"
+#include "core/hiscore.h"
 
 #include <QtTest>
 

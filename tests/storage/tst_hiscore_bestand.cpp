@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "score/hiscore.h"
+#include "core/hiscore.h"
+#include "storage/hiscore_bestand.h"
 #include "storage/testbestanden.h"
 
 #include <QDir>
@@ -55,7 +56,7 @@ private slots:
         lijst.StandaardLijst(Vandaag);
         lijst.HiScore[1] = {"Henk", "03-02", 187, true, 2};
         lijst.HiScore[2] = {"Zoë", "12-99", -5, false, 0};
-        QVERIFY(lijst.OpslaanHiScore(Std(pad)));
+        QVERIFY(OpslaanHiScore(lijst, Std(pad)));
 
         const QByteArray bytes = LeesBytes(pad);
         QVERIFY(bytes.startsWith("Henk\r\n03-02\r\n187*\r\nZo\xEB\r\n12-99\r\n-5\r\nWippel\r\n06-24\r\n130\r\n"));
@@ -64,7 +65,7 @@ private slots:
 
         HiScoreLijst terug;
         terug.HiScore[1].SpelerNr = 3;
-        terug.InlezenHiScore(Std(pad), Datum{1, 1, 2030});
+        InlezenHiScore(terug, Std(pad), Datum{1, 1, 2030});
         QCOMPARE(AlsTekst(terug), AlsTekst(lijst));
         QCOMPARE(terug.HiScore[1].SpelerNr, int16_t{3});
     }
@@ -124,7 +125,7 @@ private slots:
         const QString pad = map.filePath("hiscore.dat");
         QVERIFY(SchrijfBytes(pad, regels.isEmpty() ? QByteArray() : (regels.join("\r\n") + "\r\n").toUtf8()));
         HiScoreLijst gelezen;
-        gelezen.InlezenHiScore(Std(pad), Vandaag);
+        InlezenHiScore(gelezen, Std(pad), Vandaag);
         QCOMPARE(AlsTekst(gelezen), lijst);
         // Reading leaves the file alone.
         QCOMPARE(LeesBytes(pad), regels.isEmpty() ? QByteArray() : (regels.join("\r\n") + "\r\n").toUtf8());
@@ -135,7 +136,7 @@ private slots:
         QTemporaryDir map;
         HiScoreLijst lijst;
         lijst.HiScore[4] = {"Henk", "03-02", 187, true, 2};
-        lijst.InlezenHiScore(Std(map.filePath("hiscore.dat")), Vandaag);
+        InlezenHiScore(lijst, Std(map.filePath("hiscore.dat")), Vandaag);
         QCOMPARE(AlsTekst(lijst), StandaardTekst());
         QCOMPARE(lijst.HiScore[4].SpelerNr, int16_t{0});
     }
@@ -146,11 +147,11 @@ private slots:
         const QString pad = map.filePath("hiscore.dat");
         QVERIFY(SchrijfBytes(pad, (Entries(15).join("\r\n") + "\r\n").toUtf8()));
         HiScoreLijst lijst;
-        lijst.InlezenHiScore(Std(pad), Vandaag);
-        QVERIFY(lijst.HighscoreWissen(Std(pad), Vandaag));
+        InlezenHiScore(lijst, Std(pad), Vandaag);
+        QVERIFY(HighscoreWissen(lijst, Std(pad), Vandaag));
         QVERIFY(!QFile::exists(pad));
         QCOMPARE(AlsTekst(lijst), StandaardTekst());
-        QVERIFY(lijst.HighscoreWissen(Std(pad), Vandaag));
+        QVERIFY(HighscoreWissen(lijst, Std(pad), Vandaag));
 
         // The cleared list reaches the disk at the next save, renamed
         // entries included.
@@ -161,7 +162,7 @@ private slots:
         lijst.TestHiScore(spelers, Opties{}, Vandaag);
         spelers[1].Naam = "Anna";
         lijst.UpdateSpelerNaam(spelers);
-        QVERIFY(lijst.OpslaanHiScore(Std(pad)));
+        QVERIFY(OpslaanHiScore(lijst, Std(pad)));
         QVERIFY(LeesBytes(pad).startsWith("Anna\r\n06-24\r\n155\r\nWippel\r\n06-24\r\n150\r\n"));
     }
 
@@ -174,7 +175,7 @@ private slots:
         QTemporaryDir map;
         const QString pad = map.filePath("hiscore.dat");
         const QString sterkPad = map.filePath("hiscore.sterk");
-        QCOMPARE(QString::fromStdString(HiScoreLijst::SterkPad(Std(pad))), sterkPad);
+        QCOMPARE(QString::fromStdString(SterkPad(Std(pad))), sterkPad);
 
         HiScoreLijst gewoon;
         gewoon.StandaardLijst(Vandaag);
@@ -183,10 +184,10 @@ private slots:
         HiScoreLijst lijst = gewoon;
         lijst.HiScore[2].Sterk = true;
         lijst.HiScore[3].Sterk = true; // a default entry: "Wippel", 130
-        QVERIFY(gewoon.OpslaanHiScore(Std(pad)));
+        QVERIFY(OpslaanHiScore(gewoon, Std(pad)));
         const QByteArray zonderMerk = LeesBytes(pad);
         QVERIFY(!QFile::exists(sterkPad));
-        QVERIFY(lijst.OpslaanHiScore(Std(pad)));
+        QVERIFY(OpslaanHiScore(lijst, Std(pad)));
         QCOMPARE(LeesBytes(pad), zonderMerk);
         QCOMPARE(LeesBytes(sterkPad), QByteArray("Anna\t03-02\t170\r\nWippel\t06-24\t130\r\n"));
 
@@ -198,7 +199,7 @@ private slots:
             return plaatsen;
         };
         HiScoreLijst terug;
-        terug.InlezenHiScore(Std(pad), Vandaag);
+        InlezenHiScore(terug, Std(pad), Vandaag);
         QCOMPARE(merken(terug), (QList<int>{2, 3}));
 
         // An older version put a new best game on top and dropped Anna: the
@@ -207,16 +208,16 @@ private slots:
         for (int i = 3; i <= HiScoreGrootte; ++i)
             regels << "Wippel" << "06-24" << QString::number(160 - 10 * i);
         QVERIFY(SchrijfBytes(pad, (regels.join("\r\n") + "\r\n").toUtf8()));
-        terug.InlezenHiScore(Std(pad), Vandaag);
+        InlezenHiScore(terug, Std(pad), Vandaag);
         QCOMPARE(merken(terug), (QList<int>{3}));
 
         // Once no entry is marked the side file goes.
         terug.HiScore[3].Sterk = false;
-        QVERIFY(terug.OpslaanHiScore(Std(pad)));
+        QVERIFY(OpslaanHiScore(terug, Std(pad)));
         QVERIFY(!QFile::exists(sterkPad));
 
-        QVERIFY(lijst.OpslaanHiScore(Std(pad)));
-        QVERIFY(lijst.HighscoreWissen(Std(pad), Vandaag));
+        QVERIFY(OpslaanHiScore(lijst, Std(pad)));
+        QVERIFY(HighscoreWissen(lijst, Std(pad), Vandaag));
         QVERIFY(!QFile::exists(sterkPad));
         QVERIFY(merken(lijst).isEmpty());
     }
@@ -229,10 +230,10 @@ private slots:
         const QString pad = map.filePath("hiscore.dat");
         QVERIFY(QDir(map.path()).mkdir("hiscore.dat"));
         HiScoreLijst lijst;
-        lijst.InlezenHiScore(Std(pad), Vandaag);
+        InlezenHiScore(lijst, Std(pad), Vandaag);
         QCOMPARE(AlsTekst(lijst), StandaardTekst());
-        QVERIFY(!lijst.OpslaanHiScore(Std(pad)));
-        QVERIFY(!lijst.HighscoreWissen(Std(pad), Vandaag));
+        QVERIFY(!OpslaanHiScore(lijst, Std(pad)));
+        QVERIFY(!HighscoreWissen(lijst, Std(pad), Vandaag));
         QVERIFY(QFileInfo(pad).isDir());
     }
 
@@ -246,15 +247,15 @@ private slots:
         bytes += QByteArray(4 * 1024 * 1024, '\n');
         QVERIFY(SchrijfBytes(pad, bytes));
         HiScoreLijst lijst;
-        lijst.InlezenHiScore(Std(pad), Vandaag);
+        InlezenHiScore(lijst, Std(pad), Vandaag);
         QVERIFY(lijst.BestandTeGroot());
         QCOMPARE(AlsTekst(lijst), StandaardTekst());
-        QVERIFY(!lijst.OpslaanHiScore(Std(pad)));
+        QVERIFY(!OpslaanHiScore(lijst, Std(pad)));
         QCOMPARE(LeesBytes(pad), bytes);
 
         bytes.chop(bytes.size() - 4 * 1024 * 1024);
         QVERIFY(SchrijfBytes(pad, bytes));
-        lijst.InlezenHiScore(Std(pad), Vandaag);
+        InlezenHiScore(lijst, Std(pad), Vandaag);
         QVERIFY(!lijst.BestandTeGroot());
         QCOMPARE(lijst.HiScore[1].Naam, std::string("Anna"));
     }
@@ -271,10 +272,10 @@ private slots:
             const std::string bytes = WillekeurigeBytes(rnd, "0123456789-*\r\n \r\nWippel", 400);
             QVERIFY(SchrijfBytes(QString::fromStdString(pad), QByteArray::fromStdString(bytes)));
             HiScoreLijst lijst;
-            lijst.InlezenHiScore(pad, Vandaag);
-            QVERIFY(lijst.OpslaanHiScore(terugPad));
+            InlezenHiScore(lijst, pad, Vandaag);
+            QVERIFY(OpslaanHiScore(lijst, terugPad));
             HiScoreLijst terug;
-            terug.InlezenHiScore(terugPad, Vandaag);
+            InlezenHiScore(terug, terugPad, Vandaag);
             QCOMPARE(AlsTekst(terug), AlsTekst(lijst));
         }
     }
