@@ -5,9 +5,9 @@
 #include "spel.h"
 
 #include "fouten.h"
+#include "hiscore.h"
 #include "opslag.h"
 #include "regels.h"
-#include "hiscore.h"
 
 namespace wippel {
 

@@ -5,7 +5,7 @@
 // into the scheme at once.
 #pragma once
 
-#include "storage/geluid.h"
+#include "sound/geluid.h"
 
 #include <QDialog>
 

@@ -4,7 +4,7 @@
 #include "achterkanten.h"
 #include "kaartvoorkanten.h"
 #include "rondjes.h"
-#include "vlinda.h"
+#include "vlindagezichten.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -18,7 +18,7 @@
 #include "core/hiscore.h"
 #include "score/scoreblok.h"
 #include "speeltafel.h"
-#include "storage/geluidsysteem.h"
+#include "sound/geluidsysteem.h"
 
 #include <QAction>
 #include <QMessageBox>

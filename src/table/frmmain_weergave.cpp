@@ -8,7 +8,7 @@
 #include "look/meldingen.h"
 #include "hostess/vlinda.h"
 #include "speeltafel.h"
-#include "storage/geluidsysteem.h"
+#include "sound/geluidsysteem.h"
 
 #include <QInputDialog>
 #include <QMessageBox>

@@ -11,7 +11,7 @@
 #include "core/hiscore.h"
 #include "storage/ini.h"
 #include "storage/ini_opslag.h"
-#include "storage/geluidsysteem.h"
+#include "sound/geluidsysteem.h"
 #include "storage/geschiedenis.h"
 #include "storage/paden.h"
 

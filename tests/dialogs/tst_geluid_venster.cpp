@@ -3,7 +3,7 @@
 // shows, and that choosing, clearing and testing reach the scheme and the
 // player at once.
 #include "dialogs/frmgeluiden.h"
-#include "storage/geluid_nep.h"
+#include "sound/geluid_nep.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "core/automaat.h"
 #include "core/verslag.h"
 #include "hostess/vlinda.h"
-#include "storage/geluid.h"
+#include "sound/geluid.h"
 #include "support/tafel.h"
 
 #include <QtTest>

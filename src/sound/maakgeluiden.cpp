@@ -3,7 +3,7 @@
 // line, under the file names the sound scheme is filled with.
 #include "geluid.h"
 #include "klanken.h"
-#include "paden.h"
+#include "storage/paden.h"
 
 #include <cstdio>
 #include <fstream>

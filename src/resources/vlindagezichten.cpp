@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vlinda.h"
+#include "vlindagezichten.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // and written, and a player that notes what it was told.
 #pragma once
 
-#include "storage/geluid.h"
+#include "sound/geluid.h"
 
 #include <map>
 #include <string>

@@ -2,8 +2,8 @@
 // The sound events: silence while sound is off, the file read for each
 // event, a new sound cutting off the old, the first-run filling of the
 // scheme, and the scheme in its settings file.
-#include "storage/geluid_nep.h"
-#include "storage/geluidsysteem.h"
+#include "sound/geluid_nep.h"
+#include "sound/geluidsysteem.h"
 #include "storage/testbestanden.h"
 
 #include <QDir>

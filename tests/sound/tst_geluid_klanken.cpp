@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Our own sounds as the build wrote them: one valid WAV file per event,
 // short, not clipped, starting and ending in silence, and all different.
-#include "storage/geluid.h"
+#include "sound/geluid.h"
 #include "storage/testbestanden.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geluid.h"
 
-#include "paden.h"
+#include "storage/paden.h"
 
 #include <algorithm>
 

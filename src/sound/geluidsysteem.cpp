@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geluidsysteem.h"
 
-#include "paden.h"
+#include "storage/paden.h"
 
 #ifdef WIPPEL_CANBERRA
 #include "canberraspeler.h"
