@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # wippel_zonder_qt(<library>...): fails the configure when one of the
 # libraries links Qt, directly or through another library it links.
-function(wippel_qt_gelinkt doel uitkomst)
+# wippel_zonder_spel(<library>...): the same for the game's own parts.
+function(wippel_gelinkt doel patroon uitkomst)
     set(te_doen ${doel})
     set(gezien "")
     while(te_doen)
@@ -10,7 +11,7 @@ function(wippel_qt_gelinkt doel uitkomst)
             continue()
         endif()
         list(APPEND gezien ${huidig})
-        if(huidig MATCHES "^Qt6?::")
+        if(huidig MATCHES "${patroon}")
             set(${uitkomst} ${huidig} PARENT_SCOPE)
             return()
         endif()
@@ -33,9 +34,18 @@ endfunction()
 
 function(wippel_zonder_qt)
     foreach(doel ${ARGN})
-        wippel_qt_gelinkt(${doel} qt)
+        wippel_gelinkt(${doel} "^Qt6?::" qt)
         if(qt)
             message(FATAL_ERROR "${doel} links ${qt}, but it must stay plain C++")
+        endif()
+    endforeach()
+endfunction()
+
+function(wippel_zonder_spel)
+    foreach(doel ${ARGN})
+        wippel_gelinkt(${doel} "^wippel_(core|players|storage|sound|hostess)$" spel)
+        if(spel)
+            message(FATAL_ERROR "${doel} links ${spel}, but it must know no game")
         endif()
     endforeach()
 endfunction()
