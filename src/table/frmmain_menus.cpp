@@ -167,17 +167,19 @@ void frmMain::MaakMenus()
     m.mnuKaartenMenu->addAction(m.mnuLaatsteSlag);
 
     m.mnuSpelerNaam = new QMenu(QStringLiteral("Spelernaam"), this);
-    verbind(m.mnuSpelerNaam->addAction(QStringLiteral("&Naam wijzigen")), [this] { veld_->StartNaamWijzigen(veld_->MenuSpeler()); });
+    verbind(m.mnuSpelerNaam->addAction(QStringLiteral("&Naam wijzigen")),
+            [this] { veld_->StartNaamWijzigen(veld_->MenuSpeler()); });
 
     auto watIsDitMenu = [this](const QString& titel, const QString& item, auto element, TafelDeel deel) {
         auto* menu = new QMenu(titel, this);
-        connect(menu->addAction(item), &QAction::triggered, this, [element, deel] { Speeltafel::ToonWatIsDit(element(), deel); });
+        connect(menu->addAction(item), &QAction::triggered, this,
+                [element, deel] { Speeltafel::ToonWatIsDit(element(), deel); });
         return menu;
     };
     m.mnuVoorspellen = watIsDitMenu(QStringLiteral("Voorspellen"), QStringLiteral("&Wat is dit?"),
                                     [this] { return veld_->BiedPaneel(); }, TafelDeel::Voorspellen);
-    m.mnuTroef = watIsDitMenu(QStringLiteral("Troef"), QStringLiteral("Wat is dit?"), [this] { return (QWidget*)veld_->Troef(); },
-                              TafelDeel::Troef);
+    m.mnuTroef = watIsDitMenu(QStringLiteral("Troef"), QStringLiteral("Wat is dit?"),
+                              [this] { return (QWidget*)veld_->Troef(); }, TafelDeel::Troef);
     m.mnuRondjes = watIsDitMenu(QStringLiteral("Rondjes"), QStringLiteral("Wat is dit?"),
                                 [this] { return veld_->Speelveld(); }, TafelDeel::Rondjes);
     m.mnuSpeltype = watIsDitMenu(QStringLiteral("Speltype"), QStringLiteral("Wat is dit?"),

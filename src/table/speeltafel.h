@@ -6,7 +6,6 @@
 // and keys on it into the game's input.
 #pragma once
 
-#include "core/datum.h"
 #include "laatsteslag.h"
 #include "tafelindeling.h"
 #include "voorspelpaneel.h"
