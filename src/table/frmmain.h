@@ -39,7 +39,7 @@ struct Omgeving {
     Geschiedenis* geschiedenis = nullptr;
 };
 
-class frmMain : public QMainWindow, public TafelWeergave, public OnderbrekingWeergave {
+class frmMain : public QMainWindow, public OnderbrekingWeergave {
     Q_OBJECT
 
 public:
@@ -76,32 +76,11 @@ public:
     CtlStatusBar* StatusBar() const { return statusBar_; }
     const Menus& MenuItems() const { return menus_; }
 
-    // The table (handed on to the green table) and the interruptions.
-    void StatusTekst(const std::string& tekst) override;
-    void PaneelTekst(int paneel, const std::string& tekst) override;
-    void PaneelTooltip(int paneel, const std::string& tooltip) override;
+    // What may run the event loop: pauses, the card moves on the table, the
+    // questions and boxes.
     void Wacht(float seconden) override;
-    void NieuwSpelTafel() override;
-    void TafelLeeg() override;
-    void SchikKaarten(int speler) override;
-    void ToonHandKaart(int speler, int slot, const Kaart& kaart) override;
-    void ToonHand(int speler) override;
-    void ToonTroef(const Kaart& kaart, const std::string& tooltip) override;
-    void VerbergTroef() override;
-    void ToonOpkomen(int opkomer) override;
     void SpeelKaart(int speler, int slot, const Kaart& kaart, const std::string& tooltip, int stappen) override;
     void HaalKaartBinnen(int speler, int winnaar, int stappen) override;
-    void ToonRondjes(int speler) override;
-    void ToonNaam(int speler) override;
-    void ToonBiedPaneel(int hoogsteBod) override;
-    void VerbergBiedPaneel() override;
-    void WijsKaartAan(int slot) override;
-    void ToonBeurt(int speler, int slagOpkomer) override;
-    void Piep() override;
-    void ToonScore() override;
-    void ToonVoorspelling(bool aan) override;
-    void ToonHiScore() override;
-    void ToonRanglijst() override;
     std::optional<std::string> VraagTekst(const std::string& vraag, const std::string& titel,
                                           const std::string& standaard) override;
     bool VraagJaNee(const std::string& vraag, const std::string& titel) override;

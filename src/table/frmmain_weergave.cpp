@@ -3,7 +3,6 @@
 // and the sounds.
 #include "frmmain.h"
 
-#include "beeld.h"
 #include "core/spel.h"
 #include "look/meldingen.h"
 #include "hostess/vlinda.h"
@@ -26,38 +25,20 @@ QString Q(const std::string& tekst)
 
 } // namespace
 
-// The table's part, until the game hands it to the table itself.
-void frmMain::StatusTekst(const std::string& tekst) { veld_->StatusTekst(tekst); }
-void frmMain::PaneelTekst(int paneel, const std::string& tekst) { veld_->PaneelTekst(paneel, tekst); }
-void frmMain::PaneelTooltip(int paneel, const std::string& tooltip) { veld_->PaneelTooltip(paneel, tooltip); }
-void frmMain::NieuwSpelTafel() { veld_->NieuwSpelTafel(); }
-void frmMain::TafelLeeg() { veld_->TafelLeeg(); }
-void frmMain::SchikKaarten(int speler) { veld_->SchikKaarten(speler); }
-void frmMain::ToonHandKaart(int speler, int slot, const Kaart& kaart) { veld_->ToonHandKaart(speler, slot, kaart); }
-void frmMain::ToonHand(int speler) { veld_->ToonHand(speler); }
-void frmMain::ToonTroef(const Kaart& kaart, const std::string& tooltip) { veld_->ToonTroef(kaart, tooltip); }
-void frmMain::VerbergTroef() { veld_->VerbergTroef(); }
-void frmMain::ToonOpkomen(int opkomer) { veld_->ToonOpkomen(opkomer); }
+// The moves run frames of their own: they pause the game like a box.
 void frmMain::SpeelKaart(int speler, int slot, const Kaart& kaart, const std::string& tooltip, int stappen)
 {
     veld_->SpeelKaart(speler, slot, kaart, tooltip, stappen);
 }
-void frmMain::HaalKaartBinnen(int speler, int winnaar, int stappen) { veld_->HaalKaartBinnen(speler, winnaar, stappen); }
-void frmMain::ToonRondjes(int speler) { veld_->ToonRondjes(speler); }
-void frmMain::ToonNaam(int speler) { veld_->ToonNaam(speler); }
-void frmMain::ToonBiedPaneel(int hoogsteBod) { veld_->ToonBiedPaneel(hoogsteBod); }
-void frmMain::VerbergBiedPaneel() { veld_->VerbergBiedPaneel(); }
-void frmMain::WijsKaartAan(int slot) { veld_->WijsKaartAan(slot); }
-void frmMain::ToonBeurt(int speler, int slagOpkomer) { veld_->ToonBeurt(speler, slagOpkomer); }
-void frmMain::Piep() { veld_->Piep(); }
-void frmMain::ToonScore() { veld_->ToonScore(); }
-void frmMain::ToonVoorspelling(bool aan) { veld_->ToonVoorspelling(aan); }
-void frmMain::ToonHiScore() { veld_->ToonHiScore(); }
-void frmMain::ToonRanglijst() { veld_->ToonRanglijst(); }
+
+void frmMain::HaalKaartBinnen(int speler, int winnaar, int stappen)
+{
+    veld_->HaalKaartBinnen(speler, winnaar, stappen);
+}
 
 Weergaven frmMain::Rollen()
 {
-    return {this, vlinda_.get(), geluid_, this};
+    return {veld_, vlinda_.get(), geluid_, this};
 }
 
 void frmMain::SpeelGeluid(const std::string& gebeurtenis)

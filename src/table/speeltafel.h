@@ -6,6 +6,7 @@
 // and keys on it into the game's input.
 #pragma once
 
+#include "core/weergave.h"
 #include "laatsteslag.h"
 #include "tafelindeling.h"
 #include "voorspelpaneel.h"
@@ -39,11 +40,10 @@ class ScoreBlok;
 class Spel;
 class Speelveld;
 class VlindaBeeld;
-struct Kaart;
 struct Menus;
 enum class TafelDeel;
 
-class Speeltafel : public QWidget {
+class Speeltafel : public QWidget, public TafelWeergave {
     Q_OBJECT
 
 public:
@@ -105,31 +105,32 @@ public:
     // while a card moves or a question waits.
     void ToonLaatsteSlag();
 
-    // What the game puts on the table.
-    void StatusTekst(const std::string& tekst);
-    void PaneelTekst(int paneel, const std::string& tekst);
-    void PaneelTooltip(int paneel, const std::string& tooltip);
-    void NieuwSpelTafel();
-    void TafelLeeg();
-    void SchikKaarten(int speler);
-    void ToonHandKaart(int speler, int slot, const Kaart& kaart);
-    void ToonHand(int speler);
-    void ToonTroef(const Kaart& kaart, const std::string& tooltip);
-    void VerbergTroef();
-    void ToonOpkomen(int opkomer);
+    // What the game puts on the table. The moves run the event loop: the
+    // window hands them on as it does its boxes.
+    void StatusTekst(const std::string& tekst) override;
+    void PaneelTekst(int paneel, const std::string& tekst) override;
+    void PaneelTooltip(int paneel, const std::string& tooltip) override;
+    void NieuwSpelTafel() override;
+    void TafelLeeg() override;
+    void SchikKaarten(int speler) override;
+    void ToonHandKaart(int speler, int slot, const Kaart& kaart) override;
+    void ToonHand(int speler) override;
+    void ToonTroef(const Kaart& kaart, const std::string& tooltip) override;
+    void VerbergTroef() override;
+    void ToonOpkomen(int opkomer) override;
     void SpeelKaart(int speler, int slot, const Kaart& kaart, const std::string& tooltip, int stappen);
     void HaalKaartBinnen(int speler, int winnaar, int stappen);
-    void ToonRondjes(int speler);
-    void ToonNaam(int speler);
-    void ToonBiedPaneel(int hoogsteBod);
-    void VerbergBiedPaneel();
-    void WijsKaartAan(int slot);
-    void ToonBeurt(int speler, int slagOpkomer);
-    void Piep();
-    void ToonScore();
-    void ToonVoorspelling(bool aan);
-    void ToonHiScore();
-    void ToonRanglijst();
+    void ToonRondjes(int speler) override;
+    void ToonNaam(int speler) override;
+    void ToonBiedPaneel(int hoogsteBod) override;
+    void VerbergBiedPaneel() override;
+    void WijsKaartAan(int slot) override;
+    void ToonBeurt(int speler, int slagOpkomer) override;
+    void Piep() override;
+    void ToonScore() override;
+    void ToonVoorspelling(bool aan) override;
+    void ToonHiScore() override;
+    void ToonRanglijst() override;
 
 signals:
     // A trick was taken in, or a new game has none yet.

@@ -116,7 +116,7 @@ void Toepassing::Main(int schermBreedte)
     }
     spel_->NieuwSpel();
     if (!notitie.empty())
-        venster_->StatusTekst(notitie);
+        venster_->Tafel().StatusTekst(notitie);
 }
 
 void Toepassing::Einde()

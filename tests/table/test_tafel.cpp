@@ -138,7 +138,7 @@ void TestTafel::beurtOpDeNamen()
         }
     }
     // A cleared table, as a new game or round starts, shows no marks.
-    o.venster().TafelLeeg();
+    o.venster().Tafel().TafelLeeg();
     QCOMPARE(beurt(), verwacht(0, 0));
 }
 

@@ -144,8 +144,8 @@ void TestToegankelijk::handAlsLijst()
     s.Spelers[1].Kaart[1] = {12, Harten, true};
     s.Spelers[1].Kaart[2] = {9, Ruiten, false};
     s.Spelers[1].Kaart[3] = {14, Schoppen, true};
-    v.ToonHand(1);
-    v.WijsKaartAan(1);
+    v.Tafel().ToonHand(1);
+    v.Tafel().WijsKaartAan(1);
 
     QAccessibleInterface* hand = Toegang(v.Tafel().Hand());
     QCOMPARE(hand->role(), QAccessible::List);
@@ -203,7 +203,7 @@ void TestToegankelijk::tafelTroefEnNamen()
     QCOMPARE(tafel->indexOfChild(Toegang(v.Tafel().RondjeBeeld(2, 1))), -1);
 
     QCOMPARE(Naam(v.Tafel().Troef()), "troef: " + Uitgesproken(s.TroefKaart));
-    v.ToonTroef({9, Ruiten, false}, "ruiten is troef");
+    v.Tafel().ToonTroef({9, Ruiten, false}, "ruiten is troef");
     QCOMPARE(Naam(v.Tafel().Troef()), QStringLiteral("troef: ruiten negen"));
 
     for (int p = 1; p <= 4; ++p) {
@@ -217,7 +217,7 @@ void TestToegankelijk::tafelTroefEnNamen()
     s.Spelers[3].Naam = "Truus";
     s.Spelers[3].Voorspelling = 2;
     s.Spelers[3].Slagen = 1;
-    v.ToonNaam(3);
+    v.Tafel().ToonNaam(3);
     QCOMPARE(Naam(v.Tafel().NaamLabel(3)), QStringLiteral("Truus, voorspeld 2, gehaald 1"));
     ControleerBoom(Toegang(&v));
 }
