@@ -85,7 +85,7 @@ std::string DuplicaatTekst(const SimInstellingen& ins, const DuplicaatUitslag& u
     std::string zetels;
     for (int p = 1; p <= AantalSpelers; ++p)
         if (ins.sterk[p])
-            zetels += (zetels.empty() ? "" : ",") + std::to_string(p);
+            zetels.append(zetels.empty() ? "" : ",").append(std::to_string(p));
     std::snprintf(regel, sizeof regel, "%lld delingen %s in duplicaat, zaad %llu; sterk op %s, %d monsters\n",
                   u.delingen, BepaalSpelType(ins.opties).tekst.c_str(), static_cast<unsigned long long>(ins.zaad),
                   zetels.c_str(), ins.monsters);

@@ -28,7 +28,8 @@ std::string SlagenOverTekst(const SpelStaat& s)
 void Spel::Voorspellen()
 {
     tafel_->ToonBeurt(Voorspeller, 0);
-    tafel_->PaneelTekst(1, SlagenOverTekst(*this));
+    if (tafel_->ToontTeksten())
+        tafel_->PaneelTekst(1, SlagenOverTekst(*this));
     Speler& bieder = Spelers[Voorspeller];
     if (bieder.Soort == 1) {
         toestand = Toestand::Voorspel;
@@ -37,11 +38,11 @@ void Spel::Voorspellen()
         bieder.Verwachting = advies.verwachting;
         Advies = static_cast<int16_t>(advies.bod);
         ZegHulp(HulpMoment::Voorspellen);
-        tafel_->StatusTekst("Klik op een knop om het aantal slagen te voorspellen.");
+        Status("Klik op een knop om het aantal slagen te voorspellen.");
         tafel_->ToonBiedPaneel(KaartenPerRonde[RondeNr]);
         return;
     }
-    tafel_->StatusTekst("Wacht op de beurt van " + bieder.Naam + "...");
+    Status([&] { return "Wacht op de beurt van " + bieder.Naam + "..."; });
     // A strong player may think while the window goes on; a new game
     // meanwhile ends this chain.
     NoteerSterkte();
@@ -103,7 +104,8 @@ void Spel::Voorspeld()
     ++AantalVoorspeld;
 
     tafel_->ToonScore();
-    tafel_->PaneelTekst(1, SlagenOverTekst(*this));
+    if (tafel_->ToontTeksten())
+        tafel_->PaneelTekst(1, SlagenOverTekst(*this));
     tafel_->ToonRondjes(Voorspeller);
     if (Spelers[Voorspeller].Soort == 1)
         ZegHulp(HulpMoment::Voorspeld);

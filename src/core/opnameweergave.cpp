@@ -70,10 +70,10 @@ void OpnameWeergave::ZegHulp(HulpMoment moment)
         hulp.emplace_back(Naam(moment));
 }
 
-void OpnameWeergave::SpeelGeluid(const std::string& gebeurtenis)
+void OpnameWeergave::SpeelGeluid(std::string_view gebeurtenis)
 {
     if (opnemen)
-        geluiden.push_back(gebeurtenis);
+        geluiden.emplace_back(gebeurtenis);
 }
 
 std::optional<std::string> OpnameWeergave::VraagTekst(const std::string& vraag, const std::string&,

@@ -45,6 +45,7 @@ public:
 
     void Wis();
 
+    bool ToontTeksten() const override { return opnemen; }
     void StatusTekst(const std::string& tekst) override;
     void PaneelTekst(int p, const std::string& tekst) override;
     void PaneelTooltip(int p, const std::string& tooltip) override;
@@ -68,7 +69,7 @@ public:
     void AfgelopenCommentaar() override { Noteer([&] { return std::string("AfgelopenCommentaar"); }); }
     void VlindaVoorspelling(int oordeel) override { vlindaOordeel = oordeel; }
     bool WachtOpDoorgaan() const override { return wachtOpDoorgaan; }
-    void SpeelGeluid(const std::string& gebeurtenis) override;
+    void SpeelGeluid(std::string_view gebeurtenis) override;
     void BiedTerugblikAan(int ronde) override
     {
         if (opnemen)

@@ -53,11 +53,20 @@ int HoogsteKaart(const Kaart& beste, const Kaart& nieuw, int troef)
 SpeelbareLijsten BepaalSpeelbareKaarten(const SpelStaat& s, int p)
 {
     SpeelbareLijsten l;
-    const bool kleur = HeeftKleur(s, p);
-    const bool troef = HeeftTroef(s, p);
     const int gevraagd = s.GevraagdeKleur();
-    for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot) {
-        const Kaart& k = s.Spelers[p].Kaart[slot];
+    const auto& hand = s.Spelers[p].Kaart;
+    const int n = s.KaartenDezeRonde();
+    // HeeftKleur and HeeftTroef in one pass over the hand.
+    bool kleur = false;
+    bool troef = false;
+    if (p != s.Opkomer) {
+        for (int slot = 1; slot <= n; ++slot) {
+            kleur = kleur || hand[slot].Kleur == gevraagd;
+            troef = troef || hand[slot].Kleur == s.Troef;
+        }
+    }
+    for (int slot = 1; slot <= n; ++slot) {
+        const Kaart& k = hand[slot];
         if (!k.IsKaart())
             continue;
         const bool speelbaar =
@@ -129,7 +138,7 @@ void LegOpTafel(SpelStaat& s, int p, int k, Kaart kaart)
     Speler& speler = s.Spelers[p];
     s.OpTafel[p] = kaart;
     speler.Kaart[k] = GeenKaart;
-    s.Plaats(kaart) = OpTafelNu;
+    s.ZetPlaats(kaart, OpTafelNu);
     s.GelegdDoor[kaart.Kleur][kaart.Waarde] = static_cast<int8_t>(p);
     --speler.KaartenInHand;
 

@@ -15,7 +15,7 @@ namespace wippel {
 void Spel::KaartGekozenMens(int k)
 {
     if (gastvrouw_->WachtOpDoorgaan()) {
-        tafel_->StatusTekst("Lees eerst de instructies van Vlinda en klik dan op 'Doorgaan'.");
+        Status("Lees eerst de instructies van Vlinda en klik dan op 'Doorgaan'.");
         return;
     }
     if (toestand != Toestand::KiesKaart || k < 1 || k > MaxSlots || !Spelers[1].Kaart[k].IsKaart())
@@ -30,11 +30,11 @@ void Spel::KaartGekozenMens(int k)
         }
         if (weigering == Weigering::KleurBekennen) {
             const int gevraagd = GevraagdeKleur();
-            tafel_->StatusTekst("Je moet kleur bekennen. Kies een " + std::string(KleurNamen[gevraagd]) + ".");
+            Status([&] { return "Je moet kleur bekennen. Kies een " + std::string(KleurNamen[gevraagd]) + "."; });
             tafel_->Piep();
             gastvrouw_->Zeg(Gebeurtenis::KleurBekennen);
         } else {
-            tafel_->StatusTekst("Je moet introeven. Kies een " + std::string(KleurNamen[Troef]) + ".");
+            Status([&] { return "Je moet introeven. Kies een " + std::string(KleurNamen[Troef]) + "."; });
             tafel_->Piep();
             gastvrouw_->Zeg(Gebeurtenis::VerplichtIntroeven);
         }
@@ -50,10 +50,9 @@ void Spel::KaartLeggen(int k)
 
     const Kaart kaart = speler.Kaart[k];
     OpTafel[p] = kaart;
-    Bewaakt([&] {
-        onderbreking_->SpeelKaart(p, k, kaart, "De kaart die " + speler.Naam + " heeft opgelegd",
-                                  VerschuifStappen(opties.Animatiesnelheid));
-    });
+    const std::string tooltip =
+        tafel_->ToontTeksten() ? "De kaart die " + speler.Naam + " heeft opgelegd" : std::string();
+    Bewaakt([&] { onderbreking_->SpeelKaart(p, k, kaart, tooltip, VerschuifStappen(opties.Animatiesnelheid)); });
     LegOpTafel(*this, p, k, kaart);
     if (verslag_)
         verslag_->KaartGespeeld(*this, p, k);
@@ -93,7 +92,7 @@ void Spel::SlagNaarHoogste()
     const int w = SlagWinnaar;
     rnd_.Herzaai();
     --AantalKaarten;
-    tafel_->StatusTekst("De slag is voor " + Spelers[w].Naam + ".");
+    Status([&] { return "De slag is voor " + Spelers[w].Naam + "."; });
     ++Spelers[w].Slagen;
     if (verslag_)
         verslag_->SlagGewonnen(*this, w);
@@ -135,7 +134,7 @@ void Spel::SlagNaarHoogste()
     const int stappen = VerschuifStappen(opties.Animatiesnelheid);
     for (int p = Vorige(Opkomer);; p = Vorige(p)) {
         Bewaakt([&] { onderbreking_->HaalKaartBinnen(p, w, stappen); });
-        Plaats(OpTafel[p]) = AlGespeeld;
+        ZetPlaats(OpTafel[p], AlGespeeld);
         if (p == Opkomer)
             break;
     }

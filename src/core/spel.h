@@ -138,6 +138,19 @@ private:
         }
     }
 
+    // Texts for the table are made only when it shows them.
+    template <typename Maak>
+    void Status(Maak&& maak)
+    {
+        if (tafel_->ToontTeksten())
+            tafel_->StatusTekst(maak());
+    }
+    void Status(const char* tekst)
+    {
+        if (tafel_->ToontTeksten())
+            tafel_->StatusTekst(tekst);
+    }
+
     TafelWeergave* tafel_;
     GastvrouwWeergave* gastvrouw_;
     GeluidWeergave* geluid_;

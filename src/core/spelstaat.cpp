@@ -44,7 +44,7 @@ void BouwEnSchudStapel(SpelStaat& s, Willekeur& rnd)
         k.Kleur = static_cast<int16_t>(a / 13 + 1);
         k.Waarde = static_cast<int16_t>(a % 13 + 2);
         s.Stapel[i] = k;
-        s.Plaats(k) = InStapel;
+        s.ZetPlaats(k, InStapel);
     }
     for (int i = 1; i <= 52; ++i) {
         const int j = rnd.Onder(52) + 1;

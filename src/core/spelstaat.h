@@ -57,6 +57,17 @@ inline constexpr int16_t IsTroefKaart = -1;
 inline constexpr int16_t OpTafelNu = -2;
 inline constexpr int16_t AlGespeeld = -3;
 
+// A card as one bit of a 64-bit mask.
+inline uint64_t KaartBit(int kleur, int waarde)
+{
+    return uint64_t{1} << ((kleur - 1) * 16 + waarde);
+}
+// All ranks of one suit in such a mask.
+inline uint64_t KleurBits(int kleur)
+{
+    return uint64_t{0x7FFC} << ((kleur - 1) * 16);
+}
+
 // A list of hand slots of one player (at most 10).
 struct SlotLijst {
     std::array<int16_t, MaxSlots + 1> slot{};
@@ -72,6 +83,9 @@ struct SpelStaat {
     std::array<Kaart, 53> Stapel{};
     int16_t AantalInStapel = 0;
     std::array<std::array<int16_t, 15>, 5> KaartPlaats{};
+    // The same for the places 0..4 (the stock and the hands), as masks of
+    // KaartBit: ZetPlaats keeps both.
+    std::array<uint64_t, 5> KaartenBij{};
     // Who laid each card of this round on the table; 0: nobody yet.
     std::array<std::array<int8_t, 15>, 5> GelegdDoor{};
     SpelersRij Spelers{};
@@ -111,8 +125,24 @@ struct SpelStaat {
     Opties opties;
     Statistiek statistiek;
 
-    int16_t& Plaats(const Kaart& k) { return KaartPlaats[k.Kleur][k.Waarde]; }
     int16_t Plaats(const Kaart& k) const { return KaartPlaats[k.Kleur][k.Waarde]; }
+    void ZetPlaats(const Kaart& k, int16_t plaats)
+    {
+        int16_t& oud = KaartPlaats[k.Kleur][k.Waarde];
+        if (k.Kleur >= 1) {
+            const uint64_t bit = KaartBit(k.Kleur, k.Waarde);
+            if (oud >= 0 && oud <= 4)
+                KaartenBij[oud] &= ~bit;
+            if (plaats >= 0 && plaats <= 4)
+                KaartenBij[plaats] |= bit;
+        }
+        oud = plaats;
+    }
+    // The cards player p cannot see: in the stock or in another hand.
+    uint64_t OnbekendVoor(int p) const
+    {
+        return (KaartenBij[0] | KaartenBij[1] | KaartenBij[2] | KaartenBij[3] | KaartenBij[4]) & ~KaartenBij[p];
+    }
     int KaartenDezeRonde() const { return KaartenPerRonde[RondeNr]; }
     // The suit of the card that led the current trick.
     int GevraagdeKleur() const { return OpTafel[Opkomer].Kleur; }

@@ -92,6 +92,8 @@ void Spel::NieuwSpelKeten()
 
 void Spel::ToonSpelType()
 {
+    if (!tafel_->ToontTeksten())
+        return;
     const SpelType type = BepaalSpelType(opties);
     tafel_->PaneelTekst(0, type.tekst);
     tafel_->PaneelTooltip(0, type.tooltip);
@@ -127,7 +129,7 @@ void Spel::TafelLeeg()
 void Spel::Delen()
 {
     rnd_.Herzaai();
-    tafel_->StatusTekst(Spelers[Vorige(EersteOpkomer)].Naam + " deelt de kaarten.");
+    Status([&] { return Spelers[Vorige(EersteOpkomer)].Naam + " deelt de kaarten."; });
     for (int p = 1; p <= AantalSpelers; ++p)
         tafel_->SchikKaarten(p);
 
@@ -136,7 +138,7 @@ void Spel::Delen()
         for (int j = 1; j <= AantalSpelers; ++j) {
             const Kaart kaart = Stapel[AantalInStapel--];
             Spelers[j].Kaart[i] = kaart;
-            Plaats(kaart) = static_cast<int16_t>(j);
+            ZetPlaats(kaart, static_cast<int16_t>(j));
             tafel_->ToonHandKaart(j, i, kaart);
         }
     }
@@ -146,9 +148,9 @@ void Spel::Delen()
             Spelers[j].Kaart[i] = GeenKaart;
 
     TroefKaart = Stapel[AantalInStapel--];
-    Plaats(TroefKaart) = IsTroefKaart;
+    ZetPlaats(TroefKaart, IsTroefKaart);
     Troef = TroefKaart.Kleur;
-    tafel_->ToonTroef(TroefKaart, std::string(KleurNamen[Troef]) + " is troef");
+    tafel_->ToonTroef(TroefKaart, tafel_->ToontTeksten() ? std::string(KleurNamen[Troef]) + " is troef" : std::string());
 
     for (int p = 1; p <= AantalSpelers; ++p)
         Spelers[p].KaartenInHand = static_cast<int16_t>(n);
@@ -161,14 +163,14 @@ void Spel::VolgendeBeurt()
     tafel_->ToonBeurt(AanDeBeurt, Opkomer);
     Speler& speler = Spelers[AanDeBeurt];
     if (speler.Soort == 0) {
-        tafel_->StatusTekst("Wacht op de beurt van " + speler.Naam + "...");
+        Status([&] { return "Wacht op de beurt van " + speler.Naam + "..."; });
         NoteerSterkte();
         const int k = Bewaakt([&] { return stoel_.KiesKaart(*this, AanDeBeurt); });
         KaartLeggen(k);
         return;
     }
 
-    tafel_->StatusTekst("Kies een kaart.");
+    Status("Kies een kaart.");
     Advies = -1;
     MarkeerSpeelbareKaarten(*this, 1);
     SpeelbareLijsten lijsten = BepaalSpeelbareKaarten(*this, 1);

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace wippel {
 
@@ -21,6 +22,10 @@ enum class MeldingSoort { Informatie, Waarschuwing, Fout, Vraag };
 class TafelWeergave {
 public:
     virtual ~TafelWeergave() = default;
+
+    // Whether this table shows texts at all; the game builds none for a
+    // table that does not.
+    virtual bool ToontTeksten() const { return false; }
 
     // Status bar: the running text, and panel 0 (game type) or 1 (tricks over).
     virtual void StatusTekst(const std::string& /*tekst*/) {}
@@ -75,7 +80,7 @@ public:
 class GeluidWeergave {
 public:
     virtual ~GeluidWeergave() = default;
-    virtual void SpeelGeluid(const std::string& /*gebeurtenis*/) {}
+    virtual void SpeelGeluid(std::string_view /*gebeurtenis*/) {}
 };
 
 // Everything that may handle window events before it returns. The game

@@ -21,8 +21,8 @@ int DebugWisseltruc(SpelStaat& s, Willekeur& rnd)
     const int a = rnd.Onder(s.AantalInStapel) + 1;
     const int slot = gevuld[rnd.Onder(aantal) + 1];
     std::swap(hand[slot], s.Stapel[a]);
-    s.Plaats(hand[slot]) = 1;
-    s.Plaats(s.Stapel[a]) = InStapel;
+    s.ZetPlaats(hand[slot], 1);
+    s.ZetPlaats(s.Stapel[a], InStapel);
     s.Advies = -1;
     return slot;
 }

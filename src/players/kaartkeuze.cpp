@@ -12,12 +12,6 @@ namespace wippel {
 
 namespace {
 
-bool Onbekend(const SpelStaat& s, int p, int kleur, int waarde)
-{
-    const int plaats = s.KaartPlaats[kleur][waarde];
-    return plaats >= 0 && plaats <= 4 && plaats != p;
-}
-
 // Slots ranked by ascending score. A new entry goes before the first
 // placed one whose score is not lower, so on equal scores the later
 // candidate ranks lower.
@@ -54,26 +48,7 @@ bool IsLaatste(const SpelStaat& s, int p)
 
 int KaartenErboven(const SpelStaat& s, int p, int k)
 {
-    const Kaart& c = s.Spelers[p].Kaart[k];
-    const bool isTroef = c.Kleur == s.Troef;
-    int aantal = 0;
-    for (int w = c.Waarde + 1; w <= 14; ++w)
-        if (Onbekend(s, p, c.Kleur, w))
-            ++aantal;
-    if (!isTroef)
-        for (int w = 2; w <= 14; ++w)
-            if (Onbekend(s, p, s.Troef, w))
-                ++aantal;
-
-    int kunnenNiet = 0;
-    for (int ander = 1; ander <= AantalSpelers; ++ander) {
-        if (ander == p)
-            continue;
-        const auto& geen = s.Spelers[ander].GeenKleur;
-        if (isTroef ? geen[s.Troef] : (geen[c.Kleur] && geen[s.Troef]))
-            ++kunnenNiet;
-    }
-    return kunnenNiet == 3 ? 0 : aantal;
+    return Beslissing(s, p).KaartenErboven(k);
 }
 
 int VolgendeKaartZelfdeKleur(const SpelStaat& s, int p, int k)
@@ -86,13 +61,21 @@ int VolgendeKaartZelfdeKleur(const SpelStaat& s, int p, int k)
     return 0;
 }
 
-float Sterkte(const SpelStaat& s, int p, int k, bool metTroefBonus)
+float Sterkte(Beslissing& b, int k, bool metTroefBonus)
 {
-    return static_cast<float>(0.05 * SlagKans(s, p, k, metTroefBonus) + 0.95 * (25 - KaartenErboven(s, p, k)) / 25.0);
+    return static_cast<float>(0.05 * b.SlagKans(k, metTroefBonus) + 0.95 * (25 - b.KaartenErboven(k)) / 25.0);
 }
 
-int KiesKaartOpRang(const SpelStaat& s, const SpeelbareLijsten& l, int p, int rang, bool metTroefBonus)
+float Sterkte(const SpelStaat& s, int p, int k, bool metTroefBonus)
 {
+    Beslissing b(s, p);
+    return Sterkte(b, k, metTroefBonus);
+}
+
+int KiesKaartOpRang(Beslissing& b, const SpeelbareLijsten& l, int rang, bool metTroefBonus)
+{
+    const SpelStaat& s = b.Staat();
+    const int p = b.Speler();
     const SlotLijst& kandidaten =
         (!metTroefBonus && l.SpeelbareNietTroeven.aantal > 0) ? l.SpeelbareNietTroeven : l.SlagTeHalenMet;
     if (kandidaten.aantal == 0 || rang == 0)
@@ -101,11 +84,11 @@ int KiesKaartOpRang(const SpelStaat& s, const SpeelbareLijsten& l, int p, int ra
     Rangorde orde;
     for (int i = 1; i <= kandidaten.aantal; ++i) {
         const int slot = kandidaten[i];
-        float sterkte = Sterkte(s, p, slot, metTroefBonus);
+        float sterkte = Sterkte(b, slot, metTroefBonus);
         if (rang == 1) {
             const int j = VolgendeKaartZelfdeKleur(s, p, slot);
             if (j >= 1)
-                sterkte = static_cast<float>(0.65 * sterkte + 0.35 * (25 - KaartenErboven(s, p, j)) / 25.0);
+                sterkte = static_cast<float>(0.65 * sterkte + 0.35 * (25 - b.KaartenErboven(j)) / 25.0);
         }
         orde.Voegin(slot, sterkte);
     }
@@ -117,8 +100,16 @@ int KiesKaartOpRang(const SpelStaat& s, const SpeelbareLijsten& l, int p, int ra
     return orde.slot[r];
 }
 
-int GooiWeg(const SpelStaat& s, const SpeelbareLijsten& l, int p, int rang)
+int KiesKaartOpRang(const SpelStaat& s, const SpeelbareLijsten& l, int p, int rang, bool metTroefBonus)
 {
+    Beslissing b(s, p);
+    return KiesKaartOpRang(b, l, rang, metTroefBonus);
+}
+
+int GooiWeg(Beslissing& b, const SpeelbareLijsten& l, int rang)
+{
+    const SpelStaat& s = b.Staat();
+    const int p = b.Speler();
     if (l.SlagNietTeHalenMet.aantal == 0)
         throw FataleFout{"Fatale fout: GooiWeg met SlagNietTeHalenMetAantal = 0"};
     if (rang == 0)
@@ -128,7 +119,7 @@ int GooiWeg(const SpelStaat& s, const SpeelbareLijsten& l, int p, int rang)
     Rangorde orde;
     for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot)
         if (hand[slot].IsKaart())
-            orde.Voegin(slot, Sterkte(s, p, slot, true));
+            orde.Voegin(slot, Sterkte(b, slot, true));
     const int n = orde.n;
 
     // Search from the start in one direction; only when that runs off the
@@ -158,18 +149,32 @@ int GooiWeg(const SpelStaat& s, const SpeelbareLijsten& l, int p, int rang)
     }
 }
 
-int KomOpMetLageTroef(const SpelStaat& s, const SpeelbareLijsten& l, int p, bool hogeIsOokGoed)
+int GooiWeg(const SpelStaat& s, const SpeelbareLijsten& l, int p, int rang)
 {
+    Beslissing b(s, p);
+    return GooiWeg(b, l, rang);
+}
+
+int KomOpMetLageTroef(Beslissing& b, const SpeelbareLijsten& l, bool hogeIsOokGoed)
+{
+    const SpelStaat& s = b.Staat();
+    const int p = b.Speler();
     const auto& hand = s.Spelers[p].Kaart;
     Rangorde troeven;
     const SlotLijst& winnaars = l.SlagTeHalenMet;
     for (int i = 1; i <= winnaars.aantal; ++i)
         if (hand[winnaars[i]].Kleur == s.Troef)
-            troeven.Voegin(winnaars[i], SlagKans(s, p, winnaars[i], true));
+            troeven.Voegin(winnaars[i], b.SlagKans(winnaars[i], true));
 
     if (troeven.n >= 1 && (troeven.score[1] < 0.6f || hogeIsOokGoed))
         return troeven.slot[1];
-    return KiesKaartOpRang(s, l, p, 1, false);
+    return KiesKaartOpRang(b, l, 1, false);
+}
+
+int KomOpMetLageTroef(const SpelStaat& s, const SpeelbareLijsten& l, int p, bool hogeIsOokGoed)
+{
+    Beslissing b(s, p);
+    return KomOpMetLageTroef(b, l, hogeIsOokGoed);
 }
 
 int NuSlagenOverVoorAnderen(const SpelStaat& s, int p)
@@ -197,11 +202,12 @@ int KaartKiezenComputer(const SpelStaat& s, int p)
         const int K = sp.KaartenInHand;
         const int H = l.SlagTeHalenMet.aantal;
         const int N = l.SlagNietTeHalenMet.aantal;
-        auto KK = [&](int rang, bool vlag) { return KiesKaartOpRang(s, l, p, rang, vlag); };
-        auto GW = [&](int rang) { return GooiWeg(s, l, p, rang); };
-        auto KL = [&](bool hoog) { return KomOpMetLageTroef(s, l, p, hoog); };
+        Beslissing b(s, p);
+        auto KK = [&](int rang, bool vlag) { return KiesKaartOpRang(b, l, rang, vlag); };
+        auto GW = [&](int rang) { return GooiWeg(b, l, rang); };
+        auto KL = [&](bool hoog) { return KomOpMetLageTroef(b, l, hoog); };
 
-        float E = VerwachtAantalSlagen(s, p) - static_cast<float>(T);
+        float E = b.VerwachtAantalSlagen() - static_cast<float>(T);
         if (E > 0)
             E = static_cast<float>(E * (1 + static_cast<double>(K - TotaalNodig(s)) / s.KaartenDezeRonde()));
 

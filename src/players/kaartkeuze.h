@@ -4,16 +4,23 @@
 // own is lost. It reads the game and keeps its working lists to itself.
 #pragma once
 
+#include "beslissing.h"
 #include "core/regels.h"
 
 namespace wippel {
 
+// Each step of the choice works on one Beslissing, so nothing is worked
+// out twice; the forms with a state and a player make one for a single ask.
 int KaartenErboven(const SpelStaat& s, int spelerNr, int kaartNr);
 int VolgendeKaartZelfdeKleur(const SpelStaat& s, int spelerNr, int kaartNr);
 // Strength score used by every ranking of cards.
+float Sterkte(Beslissing& b, int kaartNr, bool metTroefBonus);
 float Sterkte(const SpelStaat& s, int spelerNr, int kaartNr, bool metTroefBonus);
+int KiesKaartOpRang(Beslissing& b, const SpeelbareLijsten& lijsten, int rang, bool metTroefBonus);
 int KiesKaartOpRang(const SpelStaat& s, const SpeelbareLijsten& lijsten, int spelerNr, int rang, bool metTroefBonus);
+int GooiWeg(Beslissing& b, const SpeelbareLijsten& lijsten, int rang);
 int GooiWeg(const SpelStaat& s, const SpeelbareLijsten& lijsten, int spelerNr, int rang);
+int KomOpMetLageTroef(Beslissing& b, const SpeelbareLijsten& lijsten, bool hogeIsOokGoed);
 int KomOpMetLageTroef(const SpelStaat& s, const SpeelbareLijsten& lijsten, int spelerNr, bool hogeIsOokGoed);
 int NuSlagenOverVoorAnderen(const SpelStaat& s, int spelerNr);
 

@@ -30,7 +30,7 @@ void LegKaartStil(SpelStaat& s, int slot)
     --s.AantalKaarten;
     ++s.Spelers[w].Slagen;
     for (int q = 1; q <= AantalSpelers; ++q)
-        s.Plaats(s.OpTafel[q]) = AlGespeeld;
+        s.ZetPlaats(s.OpTafel[q], AlGespeeld);
     // After the last trick the round is scored and the leader stays.
     if (s.AantalKaarten > 0)
         s.Opkomer = s.AanDeBeurt = static_cast<int16_t>(w);
@@ -225,7 +225,7 @@ std::string TerugblikTekst(const Terugblik& blik)
     if (!blik.lijn.empty()) {
         tekst += "Je bod van " + std::to_string(blik.bod) + " had je zo kunnen halen:";
         for (size_t i = 0; i < blik.lijn.size(); ++i)
-            tekst += "\n" + std::to_string(i + 1) + ". " + KaartNaam(blik.lijn[i]);
+            tekst.append("\n").append(std::to_string(i + 1)).append(". ").append(KaartNaam(blik.lijn[i]));
     } else if (blik.volledig) {
         tekst += "Je bod van " + std::to_string(blik.bod) + " was met deze kaarten niet te halen.";
     } else {

@@ -141,13 +141,13 @@ void Trekking::Trek(Loting& loting, SpelStaat& uit)
             Kaart& plek = uit.Spelers[h].Kaart[slot];
             if (slot <= ronde_ && bezet_[h][slot]) {
                 plek = hand[volgende++];
-                uit.Plaats(plek) = static_cast<int16_t>(h);
+                uit.ZetPlaats(plek, static_cast<int16_t>(h));
             }
         }
     }
     for (int i = 0; i < aantal_; ++i)
         if (houder_[i] == 0)
-            uit.Plaats(onbekend_[i]) = InStapel;
+            uit.ZetPlaats(onbekend_[i], InStapel);
 }
 
 } // namespace wippel

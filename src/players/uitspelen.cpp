@@ -27,7 +27,7 @@ void LegKaart(SpelStaat& s, int k)
     --s.AantalKaarten;
     ++s.Spelers[s.SlagWinnaar].Slagen;
     for (int q = 1; q <= AantalSpelers; ++q)
-        s.Plaats(s.OpTafel[q]) = AlGespeeld;
+        s.ZetPlaats(s.OpTafel[q], AlGespeeld);
     s.Opkomer = s.AanDeBeurt = s.SlagWinnaar;
 }
 

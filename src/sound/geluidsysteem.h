@@ -54,7 +54,7 @@ public:
                   const std::string& eigenGeluidenMap);
 
     // Nothing while sound is off; otherwise the event's file, at once.
-    void SpeelGeluid(const std::string& gebeurtenis) override { geluiden_.SpeelGeluid(gebeurtenis); }
+    void SpeelGeluid(std::string_view gebeurtenis) override { geluiden_.SpeelGeluid(std::string(gebeurtenis)); }
     // Lets the sound still playing finish, but not past `uiterlijk`.
     void WachtOpGeluid(std::chrono::steady_clock::time_point uiterlijk);
 

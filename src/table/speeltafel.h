@@ -107,6 +107,7 @@ public:
 
     // What the game puts on the table. The moves run the event loop: the
     // window hands them on as it does its boxes.
+    bool ToontTeksten() const override { return true; }
     void StatusTekst(const std::string& tekst) override;
     void PaneelTekst(int paneel, const std::string& tekst) override;
     void PaneelTooltip(int paneel, const std::string& tooltip) override;

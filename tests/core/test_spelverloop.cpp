@@ -49,6 +49,14 @@ struct Controleur : Verslag {
             if (inHand != s.Spelers[q].KaartenInHand)
                 fouten << "KaartenInHand klopt niet";
         }
+        // The masks of the stock and the hands say what KaartPlaats says.
+        for (int kleur = 1; kleur <= 4; ++kleur)
+            for (int waarde = 2; waarde <= 14; ++waarde)
+                for (int plaats = 0; plaats <= 4; ++plaats) {
+                    const bool inMasker = (s.KaartenBij[plaats] & KaartBit(kleur, waarde)) != 0;
+                    if (inMasker != (s.KaartPlaats[kleur][waarde] == plaats))
+                        fouten << QString("masker van plaats %1 klopt niet voor %2/%3").arg(plaats).arg(kleur).arg(waarde);
+                }
     }
     void SlagGewonnen(const SpelStaat& s, int winnaar) override
     {

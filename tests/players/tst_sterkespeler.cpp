@@ -64,7 +64,7 @@ int DeelVerborgenOpnieuw(SpelStaat& s, int p, Loting& loting)
         ++gewisseld;
     }
     for (const Plek& plek : plekken)
-        s.Plaats(kaart(plek)) = static_cast<int16_t>(plek.houder);
+        s.ZetPlaats(kaart(plek), static_cast<int16_t>(plek.houder));
     for (std::size_t i = 0; i < stapel.size(); ++i)
         s.Stapel[i + 1] = stapel[i];
     return gewisseld;

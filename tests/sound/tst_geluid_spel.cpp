@@ -43,9 +43,9 @@ struct Luisteraar : OpnameWeergave, Verslag {
     QStringList fouten;
     bool ondergang = false; // heard in this round
 
-    void SpeelGeluid(const std::string& g) override
+    void SpeelGeluid(std::string_view g) override
     {
-        gehoord.push_back(g);
+        gehoord.emplace_back(g);
         if (g != "Onvoorkombare ondergang")
             return;
         const Speler& mens = spel->Spelers[1];
@@ -60,7 +60,7 @@ struct Luisteraar : OpnameWeergave, Verslag {
         if (ondergang)
             fouten << "twee keer ondergang in een ronde";
         ondergang = true;
-        verwacht.push_back(g);
+        verwacht.emplace_back(g);
     }
 
     void AfgelopenCommentaar() override

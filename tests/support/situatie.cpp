@@ -29,8 +29,9 @@ void ZetOp(SpelStaat& s, const Situatie& z)
     s.Troef = static_cast<int16_t>(z.troef);
     s.opties.FoutVoorspeldNulPunten = z.foutNul;
     s.opties.IntroevenVerplicht = z.introeven;
-    for (auto& kleur : s.KaartPlaats)
-        kleur.fill(InStapel);
+    for (int kleur = 1; kleur <= 4; ++kleur)
+        for (int waarde = 2; waarde <= 14; ++waarde)
+            s.ZetPlaats(Kaart{static_cast<int16_t>(waarde), static_cast<int16_t>(kleur)}, InStapel);
     for (int p = 1; p <= AantalSpelers; ++p) {
         Speler& sp = s.Spelers[p];
         sp.Kaart.fill(GeenKaart);
@@ -51,7 +52,7 @@ void ZetOp(SpelStaat& s, const Situatie& z)
             const Kaart k = K(hand[i]);
             s.Spelers[p].Kaart[i + 1] = k;
             if (k.IsKaart()) {
-                s.Plaats(k) = static_cast<int16_t>(p);
+                s.ZetPlaats(k, static_cast<int16_t>(p));
                 ++aantal;
             }
         }
@@ -64,7 +65,7 @@ void ZetOp(SpelStaat& s, const Situatie& z)
             s.Spelers[p].KaartenInHand = static_cast<int16_t>(geefHand(p, z.handen[p]));
     }
     for (const auto& w : z.weg)
-        s.Plaats(K(w)) = AlGespeeld;
+        s.ZetPlaats(K(w), AlGespeeld);
 
     // A trump card turned up that nobody uses in these tests.
     s.TroefKaart = GeenKaart;
@@ -75,7 +76,7 @@ void ZetOp(SpelStaat& s, const Situatie& z)
     for (const auto& t : z.tafel) {
         const Kaart k = K(t);
         s.OpTafel[p] = k;
-        s.Plaats(k) = OpTafelNu;
+        s.ZetPlaats(k, OpTafelNu);
         if (p != z.opkomer && HoogsteKaart(s.OpTafel[s.SlagWinnaar], k, s.Troef) == 2)
             s.SlagWinnaar = static_cast<int16_t>(p);
         --s.Spelers[p].KaartenInHand;
