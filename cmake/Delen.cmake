@@ -1,20 +1,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# wippel_zonder_qt(<library>...): fails the configure when one of the
-# libraries links Qt, directly or through another library it links.
-# wippel_zonder_spel(<library>...): the same for the game's own parts.
+# Checks of the link graph at configure time, each failing the configure
+# when one of the libraries links a forbidden part, directly or through
+# another library it links:
+# wippel_zonder_qt(<library>...): Qt.
+# wippel_zonder_spel(<library>...): the game's own parts.
+# wippel_zonder_venster(<library>...): the window or the dialogs; a library
+# that reaches itself again, round a cycle, fails too.
 function(wippel_gelinkt doel patroon uitkomst)
     set(te_doen ${doel})
     set(gezien "")
     while(te_doen)
         list(POP_FRONT te_doen huidig)
+        # The library itself counts only when a link leads back to it.
+        if(gezien AND huidig MATCHES "${patroon}")
+            set(${uitkomst} ${huidig} PARENT_SCOPE)
+            return()
+        endif()
         if(huidig IN_LIST gezien)
             continue()
         endif()
         list(APPEND gezien ${huidig})
-        if(huidig MATCHES "${patroon}")
-            set(${uitkomst} ${huidig} PARENT_SCOPE)
-            return()
-        endif()
         if(TARGET ${huidig})
             get_target_property(soort ${huidig} TYPE)
             if(NOT soort STREQUAL "INTERFACE_LIBRARY")
@@ -32,20 +37,23 @@ function(wippel_gelinkt doel patroon uitkomst)
     set(${uitkomst} "" PARENT_SCOPE)
 endfunction()
 
-function(wippel_zonder_qt)
+function(wippel_niet_op patroon reden)
     foreach(doel ${ARGN})
-        wippel_gelinkt(${doel} "^Qt6?::" qt)
-        if(qt)
-            message(FATAL_ERROR "${doel} links ${qt}, but it must stay plain C++")
+        wippel_gelinkt(${doel} "${patroon}" gevonden)
+        if(gevonden)
+            message(FATAL_ERROR "${doel} links ${gevonden}, but it ${reden}")
         endif()
     endforeach()
 endfunction()
 
+function(wippel_zonder_qt)
+    wippel_niet_op("^Qt6?::" "must stay plain C++" ${ARGN})
+endfunction()
+
 function(wippel_zonder_spel)
-    foreach(doel ${ARGN})
-        wippel_gelinkt(${doel} "^wippel_(core|players|storage|sound|hostess)$" spel)
-        if(spel)
-            message(FATAL_ERROR "${doel} links ${spel}, but it must know no game")
-        endif()
-    endforeach()
+    wippel_niet_op("^wippel_(core|players|storage|sound|hostess)$" "must know no game" ${ARGN})
+endfunction()
+
+function(wippel_zonder_venster)
+    wippel_niet_op("^wippel_(ui|dialogs)$" "must stay below the window and its dialogs" ${ARGN})
 endfunction()
