@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Wippel: the card table in its window.
+#include "table/eerstebeeld.h"
 #include "table/enigekopie.h"
 #include "table/frmmain.h"
 #include "table/signaalwacht.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
         kopie.LaatLos();
         std::_Exit(EXIT_SUCCESS);
     };
+    wippel::MeetEersteBeeld(stop);
     wippel::Toepassing wippel(plaatsen);
     wippel.ZetStop(stop);
     QObject::connect(&signalen, &wippel::Signaalwacht::NaarVoren, [&wippel] {
