@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toepassing.h"
 
+#include "eerstebeeld.h"
 #include "frmmain.h"
 #include "hostess/vlinda.h"
 #include "look/meldingen.h"
@@ -109,7 +110,9 @@ void Toepassing::Main(int schermBreedte)
                           "Wippel", MeldingSoort::Waarschuwing);
     venster_->MaakVlinda(rnd_);
     spel_->ZetWeergaven(venster_->Rollen());
-    venster_->SpeelGeluid("Programma starten");
+    // The start sound waits for the first frame: opening the sound library
+    // and starting playback would hold the table up.
+    NaEersteBeeld(venster_.get(), [this] { venster_->SpeelGeluid("Programma starten"); });
     if (spel_->opties.Spelhulp) {
         venster_->SpelhulpAanUit();
         venster_->Vlinda()->ZegHulp(HulpMoment::Welkom);
