@@ -66,11 +66,10 @@ QString InstellingenRegister::Bestand() const
 std::unique_ptr<GeluidSpeler> MaakGeluidSpeler()
 {
 #ifdef WIPPEL_CANBERRA
-    auto speler = std::make_unique<CanberraSpeler>();
-    if (speler->Werkt())
-        return speler;
-#endif
+    return std::make_unique<CanberraSpeler>();
+#else
     return std::make_unique<StilleSpeler>();
+#endif
 }
 
 std::string ZoekEigenGeluidenMap(const std::string& programmaMap)

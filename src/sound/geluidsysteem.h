@@ -35,8 +35,9 @@ private:
     std::unique_ptr<QSettings> instellingen_;
 };
 
-// libcanberra's player when the game was built with it and a context can
-// be made; otherwise a silent one.
+// libcanberra's player when the game was built with it, which is silent
+// when the library or a context is not there at the first sound; otherwise
+// a silent one.
 std::unique_ptr<GeluidSpeler> MaakGeluidSpeler();
 
 // Where our own sounds lie: "geluiden" beside the program (the build
