@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
 
 namespace wippel {
 
@@ -23,10 +24,9 @@ QString KaartVoorkanten::ElementNaam(int waarde, int kleur)
     return naam + QString::number(waarde);
 }
 
-void KaartVoorkanten::Laad()
+KaartVoorkanten::Geladen KaartVoorkanten::Lees(const QStringList& spellen, QThread* thuis)
 {
-    m_geladen = true;
-    for (const QString& pad : m_kaartspellen) {
+    for (const QString& pad : spellen) {
         if (!QFileInfo(pad).isFile())
             continue;
         auto svg = std::make_unique<QSvgRenderer>(pad);
@@ -38,10 +38,25 @@ void KaartVoorkanten::Laad()
                 compleet = svg->elementExists(ElementNaam(waarde, kleur));
         if (!compleet)
             continue;
-        m_svg = std::move(svg);
-        m_kaartspel = pad;
-        return;
+        svg->moveToThread(thuis);
+        return {pad, std::move(svg)};
     }
+    return {};
+}
+
+void KaartVoorkanten::LaadAlvast()
+{
+    if (m_geladen || m_alvast.valid())
+        return;
+    m_alvast = std::async(std::launch::async, &KaartVoorkanten::Lees, m_kaartspellen, QThread::currentThread());
+}
+
+void KaartVoorkanten::Laad()
+{
+    m_geladen = true;
+    Geladen spel = m_alvast.valid() ? m_alvast.get() : Lees(m_kaartspellen, QThread::currentThread());
+    m_kaartspel = spel.pad;
+    m_svg = std::move(spel.svg);
 }
 
 QString KaartVoorkanten::Kaartspel()

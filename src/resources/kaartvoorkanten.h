@@ -7,10 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <memory>
 
 class QPainter;
 class QSvgRenderer;
+class QThread;
 
 namespace wippel {
 
@@ -18,6 +20,11 @@ class KaartVoorkanten {
 public:
     explicit KaartVoorkanten(QStringList kaartspellen);
     ~KaartVoorkanten();
+
+    // Starts reading the deck on a worker thread, so that it is ready by
+    // the time a face is drawn; that first face waits for it. Without this
+    // the deck is read at the first need.
+    void LaadAlvast();
 
     // The deck in use, loaded on first need; empty when there is none.
     QString Kaartspel();
@@ -30,10 +37,18 @@ public:
     static QString ElementNaam(int waarde, int kleur);
 
 private:
+    struct Geladen {
+        QString pad;
+        std::unique_ptr<QSvgRenderer> svg;
+    };
+    // The first deck of `spellen` with all 52 faces, its renderer living in
+    // `thuis` (the thread that draws).
+    static Geladen Lees(const QStringList& spellen, QThread* thuis);
     void Laad();
 
     QStringList m_kaartspellen;
     bool m_geladen = false;
+    std::future<Geladen> m_alvast;
     QString m_kaartspel;
     std::unique_ptr<QSvgRenderer> m_svg;
 };

@@ -263,6 +263,11 @@ QString Plaatjes::Kaartspel()
     return m_voorkanten->Kaartspel();
 }
 
+void Plaatjes::LaadKaartspelAlvast()
+{
+    m_voorkanten->LaadAlvast();
+}
+
 void Plaatjes::LeegCache()
 {
     m_cache.clear();

@@ -77,6 +77,9 @@ public:
 
     // The deck file the faces come from; empty when our own faces are used.
     QString Kaartspel();
+    // Reads the deck on a worker thread while the window is being made; the
+    // first face drawn waits for it.
+    void LaadKaartspelAlvast();
 
     void LeegCache();
 

@@ -5,6 +5,7 @@
 #include "frmmain.h"
 #include "hostess/vlinda.h"
 #include "look/meldingen.h"
+#include "resources/plaatjes.h"
 #include "speeltafel.h"
 #include "storage/bestand.h"
 #include "storage/hiscore_bestand.h"
@@ -71,8 +72,16 @@ void Toepassing::Main(int schermBreedte)
     LeesOpties(ini_, spel_->opties, spel_->Spelers);
     LeesStatistiek(ini_, spel_->statistiek);
     spel_->InitVars();
+    // The card faces are read on a worker thread. Without guided help the
+    // dealt cards are in the first frame, so reading starts now, beside the
+    // making of the window; with it the first frame is Vlinda's welcome at
+    // an empty table, and the deck can wait until that is on the screen.
+    if (!spel_->opties.Spelhulp)
+        Plaatjes::Gedeeld().LaadKaartspelAlvast();
 
     venster_ = std::make_unique<frmMain>(*spel_, hiscore_);
+    if (spel_->opties.Spelhulp)
+        NaEersteBeeld(venster_.get(), [] { Plaatjes::Gedeeld().LaadKaartspelAlvast(); });
     venster_->ZetEinde([this] { Einde(); });
     spel_->ZetWeergaven(venster_->Rollen());
     opslag_ = std::make_unique<IniOpslag>(ini_, spel_->opties, spel_->statistiek, spel_->Spelers, hiscore_,

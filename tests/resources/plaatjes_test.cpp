@@ -59,6 +59,8 @@ private slots:
     void zonderKaartspelTekenenWeZelf_data();
     void zonderKaartspelTekenenWeZelf();
     void geinstalleerdKaartspelWordtGebruikt();
+    void alvastGelezenKaartspelGeeftDezelfdeVoorkanten_data();
+    void alvastGelezenKaartspelGeeftDezelfdeVoorkanten();
     void rondjesHebbenHunKleuren_data();
     void rondjesHebbenHunKleuren();
     void achterkantUitBestandValtTerugOp200_data();
@@ -251,6 +253,46 @@ void PlaatjesTest::geinstalleerdKaartspelWordtGebruikt()
     // The deck's faces, not ours.
     Plaatjes eigen({QString()});
     QVERIFY(Beeld(plaatjes, 137) != Beeld(eigen, 137));
+}
+
+void PlaatjesTest::alvastGelezenKaartspelGeeftDezelfdeVoorkanten_data()
+{
+    QTest::addColumn<QByteArray>("inhoud"); // empty: the installed deck
+    QTest::addColumn<bool>("geinstalleerd");
+    QTest::newRow("geinstalleerd kaartspel") << QByteArray() << true;
+    QTest::newRow("geen bestand") << QByteArray() << false;
+    QTest::newRow("geen svg") << QByteArray("dit is geen kaartspel") << false;
+}
+
+// A face asked for while the worker still reads the deck waits for it: the
+// first picture, and the one kept for its size, are the deck's own.
+void PlaatjesTest::alvastGelezenKaartspelGeeftDezelfdeVoorkanten()
+{
+    QFETCH(QByteArray, inhoud);
+    QFETCH(bool, geinstalleerd);
+    QTemporaryDir map;
+    QStringList spellen = Plaatjes::StandaardKaartspellen();
+    if (geinstalleerd && !QFile::exists(spellen.front()))
+        QSKIP("the card deck of gnome-cards-data is not installed");
+    if (!geinstalleerd) {
+        spellen = {map.filePath(QStringLiteral("kaarten.svg"))};
+        if (!inhoud.isEmpty())
+            Schrijf(spellen.front(), inhoud);
+    }
+
+    Plaatjes gewoon(spellen);
+    Plaatjes alvast(spellen);
+    alvast.LaadKaartspelAlvast();
+    alvast.LaadKaartspelAlvast();
+    for (const int nummer : {137, 101, 152, 137})
+        for (const QSize grootte : {QSize(), QSize(142, 192)})
+            QVERIFY2(Beeld(alvast, nummer, grootte) == Beeld(gewoon, nummer, grootte),
+                     qPrintable(QStringLiteral("%1 op %2x%3").arg(nummer).arg(grootte.width()).arg(grootte.height())));
+    QCOMPARE(alvast.Kaartspel(), gewoon.Kaartspel());
+
+    // Gone while the worker still reads: it waits for the worker.
+    Plaatjes weg(spellen);
+    weg.LaadKaartspelAlvast();
 }
 
 void PlaatjesTest::rondjesHebbenHunKleuren_data()
