@@ -6,6 +6,9 @@
 # threads until then (steadier on a busy machine) and of the peak memory
 # are printed. The game runs from a copy in a temporary folder, with a
 # temporary home, so no file of the player is touched.
+# With WIPPEL_SPELHULP=0 the game starts with guided help off, as a player
+# who knows it: its first frame then holds the dealt cards instead of
+# Vlinda's welcome at an empty table.
 # Usage: eerste_beeld.sh [build folder] [N]   (WIPPEL_SCHERM: display, :90)
 set -euo pipefail
 export LC_ALL=C
@@ -30,6 +33,9 @@ mkdir -p "$tmp/spel" "$tmp/thuis" "$tmp/looptijd"
 chmod 700 "$tmp/looptijd"
 cp "$bouw/src/wippel" "$tmp/spel/"
 [ -d "$bouw/src/geluiden" ] && cp -r "$bouw/src/geluiden" "$tmp/spel/"
+if [ "${WIPPEL_SPELHULP:-1}" = 0 ]; then
+    printf '[Opties]\r\nSpelhulp=0\r\n' >"$tmp/spel/wippel.ini"
+fi
 export HOME=$tmp/thuis XDG_CONFIG_HOME=$tmp/thuis/.config XDG_DATA_HOME=$tmp/thuis/.local/share \
     XDG_RUNTIME_DIR=$tmp/looptijd
 export DISPLAY=$scherm QT_QPA_PLATFORM=xcb
