@@ -1,4 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# wippel_deel(<library>): the library's headers are found as "<folder>/x.h",
+# <folder> being the folder that calls this, through an include root that
+# holds that folder alone; so a part finds the headers of the parts it
+# links and of no others.
+#
 # Checks of the link graph at configure time, each failing the configure
 # when one of the libraries links a forbidden part, directly or through
 # another library it links:
@@ -6,6 +11,14 @@
 # wippel_zonder_spel(<library>...): the game's own parts.
 # wippel_zonder_venster(<library>...): the window or the dialogs; a library
 # that reaches itself again, round a cycle, fails too.
+function(wippel_deel bibliotheek)
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME map)
+    set(wortel ${PROJECT_BINARY_DIR}/delen/${map})
+    file(MAKE_DIRECTORY ${wortel})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${wortel}/${map} SYMBOLIC)
+    target_include_directories(${bibliotheek} PUBLIC ${wortel})
+endfunction()
+
 function(wippel_gelinkt doel patroon uitkomst)
     set(te_doen ${doel})
     set(gezien "")
