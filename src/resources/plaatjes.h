@@ -77,8 +77,8 @@ public:
 
     // The deck file the faces come from; empty when our own faces are used.
     QString Kaartspel();
-    // Reads the deck on a worker thread while the window is being made; the
-    // first face drawn waits for it.
+    // Starts reading the deck on a worker thread; a face drawn before it is
+    // read waits for it.
     void LaadKaartspelAlvast();
 
     void LeegCache();
