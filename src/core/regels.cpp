@@ -54,54 +54,72 @@ SpeelbareLijsten BepaalSpeelbareKaarten(const SpelStaat& s, int p)
 {
     SpeelbareLijsten l;
     const int gevraagd = s.GevraagdeKleur();
+    const int troef = s.Troef;
     const auto& hand = s.Spelers[p].Kaart;
     const int n = s.KaartenDezeRonde();
-    // HeeftKleur and HeeftTroef in one pass over the hand.
-    bool kleur = false;
-    bool troef = false;
-    if (p != s.Opkomer) {
-        for (int slot = 1; slot <= n; ++slot) {
-            kleur = kleur || hand[slot].Kleur == gevraagd;
-            troef = troef || hand[slot].Kleur == s.Troef;
-        }
-    }
+    // The suits in the hand as bits (an empty slot is suit 0), so HeeftKleur
+    // and HeeftTroef come from one pass.
+    unsigned inHand = 0;
+    if (p != s.Opkomer)
+        for (int slot = 1; slot <= n; ++slot)
+            inHand |= 1u << hand[slot].Kleur;
+    const bool kleur = (inHand >> gevraagd) & 1u;
+    const bool heeftTroef = (inHand >> troef) & 1u;
+    // The rule of following only looks at a card's suit: ask it once a suit.
+    unsigned speelbareKleuren = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (Weiger(Kaart{2, static_cast<int16_t>(k)}, gevraagd, troef, s.opties.IntroevenVerplicht, kleur,
+                   heeftTroef) == Weigering::Geen)
+            speelbareKleuren |= 1u << k;
+
+    // Counted in locals and stored once: the lists are the caller's memory.
+    int speelbaar = 0, troeven = 0, speelbareTroeven = 0, nietTroeven = 0, speelbareNietTroeven = 0;
     for (int slot = 1; slot <= n; ++slot) {
         const Kaart& k = hand[slot];
         if (!k.IsKaart())
             continue;
-        const bool speelbaar =
-            Weiger(k, gevraagd, s.Troef, s.opties.IntroevenVerplicht, kleur, troef) == Weigering::Geen;
-        if (speelbaar)
-            l.Speelbaar.Voegtoe(slot);
-        if (k.Kleur == s.Troef) {
-            l.Troeven.Voegtoe(slot);
-            if (speelbaar)
-                l.SpeelbareTroeven.Voegtoe(slot);
+        const auto s16 = static_cast<int16_t>(slot);
+        const bool mag = (speelbareKleuren >> k.Kleur) & 1u;
+        if (mag)
+            l.Speelbaar.slot[++speelbaar] = s16;
+        if (k.Kleur == troef) {
+            l.Troeven.slot[++troeven] = s16;
+            if (mag)
+                l.SpeelbareTroeven.slot[++speelbareTroeven] = s16;
         } else {
-            l.NietTroeven.Voegtoe(slot);
-            if (speelbaar)
-                l.SpeelbareNietTroeven.Voegtoe(slot);
+            l.NietTroeven.slot[++nietTroeven] = s16;
+            if (mag)
+                l.SpeelbareNietTroeven.slot[++speelbareNietTroeven] = s16;
         }
     }
+    l.Speelbaar.aantal = speelbaar;
+    l.Troeven.aantal = troeven;
+    l.SpeelbareTroeven.aantal = speelbareTroeven;
+    l.NietTroeven.aantal = nietTroeven;
+    l.SpeelbareNietTroeven.aantal = speelbareNietTroeven;
     return l;
 }
 
 void VerdeelSpeelbareKaarten(const SpelStaat& s, int p, SpeelbareLijsten& l)
 {
-    l.SlagTeHalenMet.Leeg();
-    l.SlagNietTeHalenMet.Leeg();
+    const auto& hand = s.Spelers[p].Kaart;
+    const bool opkomer = p == s.Opkomer;
+    const Kaart& beste = s.OpTafel[s.SlagWinnaar];
+    int wint = 0, wintNiet = 0;
     for (int i = 1; i <= l.Speelbaar.aantal; ++i) {
-        const int slot = l.Speelbaar[i];
-        const Kaart& k = s.Spelers[p].Kaart[slot];
-        if (p == s.Opkomer) {
+        const auto slot = static_cast<int16_t>(l.Speelbaar[i]);
+        const Kaart& k = hand[slot];
+        if (opkomer) {
             if (k.IsKaart())
-                l.SlagTeHalenMet.Voegtoe(slot);
-        } else if (HoogsteKaart(s.OpTafel[s.SlagWinnaar], k, s.Troef) == 2) {
-            l.SlagTeHalenMet.Voegtoe(slot);
+                l.SlagTeHalenMet.slot[++wint] = slot;
+        } else if (HoogsteKaart(beste, k, s.Troef) == 2) {
+            l.SlagTeHalenMet.slot[++wint] = slot;
         } else {
-            l.SlagNietTeHalenMet.Voegtoe(slot);
+            l.SlagNietTeHalenMet.slot[++wintNiet] = slot;
         }
     }
+    l.SlagTeHalenMet.aantal = wint;
+    l.SlagNietTeHalenMet.aantal = wintNiet;
 }
 
 bool MagSpelen(const SpeelbareLijsten& l, int slot)

@@ -38,15 +38,17 @@ void VulWaardeKans(SpelStaat& s)
 
 void BouwEnSchudStapel(SpelStaat& s, Willekeur& rnd)
 {
-    for (int i = 1; i <= 52; ++i) {
-        const int a = i - 1;
-        Kaart k;
-        k.Kleur = static_cast<int16_t>(a / 13 + 1);
-        k.Waarde = static_cast<int16_t>(a % 13 + 2);
-        s.Stapel[i] = k;
-        s.ZetPlaats(k, InStapel);
+    int i = 1;
+    for (int kleur = 1; kleur <= 4; ++kleur) {
+        for (int waarde = 2; waarde <= 14; ++waarde) {
+            s.Stapel[i++] = Kaart{static_cast<int16_t>(waarde), static_cast<int16_t>(kleur)};
+            s.KaartPlaats[kleur][waarde] = InStapel;
+        }
     }
-    for (int i = 1; i <= 52; ++i) {
+    // Every card is in the stock again: what ZetPlaats would leave, in one go.
+    s.KaartenBij = {};
+    s.KaartenBij[InStapel] = KleurBits(1) | KleurBits(2) | KleurBits(3) | KleurBits(4);
+    for (i = 1; i <= 52; ++i) {
         const int j = rnd.Onder(52) + 1;
         std::swap(s.Stapel[i], s.Stapel[j]);
     }

@@ -7,13 +7,14 @@
 
 namespace wippel {
 
-Beslissing::Beslissing(const SpelStaat& s, int p) : s_(s), p_(p) {}
+Beslissing::Beslissing(const SpelStaat& s, int p) : s_(s), p_(p), n_(s.KaartenDezeRonde()) {}
 
-void Beslissing::BepaalLaagste()
+void Beslissing::BepaalKansen()
 {
+    const SpelStaat& s = s_;
     laagsteWaarde_.fill(15);
-    const auto& hand = s_.Spelers[p_].Kaart;
-    for (int slot = 1; slot <= s_.KaartenDezeRonde(); ++slot) {
+    const auto& hand = s.Spelers[p_].Kaart;
+    for (int slot = 1; slot <= n_; ++slot) {
         const Kaart& kaart = hand[slot];
         // Suit 0, an empty slot, is kept like any other: asked about an
         // empty slot the answer stays what it always was.
@@ -22,7 +23,81 @@ void Beslissing::BepaalLaagste()
             laagsteSlot_[kaart.Kleur] = static_cast<int8_t>(slot);
         }
     }
-    laagsteBekend_ = true;
+    // Each factor is the double the chance was always multiplied by.
+    if (p_ == s.Opkomer)
+        kleurFactor_.fill(1 + 0.2 * s.KeerOpgekomen[s.Troef]);
+    else
+        for (int kleur = 0; kleur <= 4; ++kleur)
+            kleurFactor_[kleur] = 1 - 0.2 * s.KeerOpgekomen[kleur];
+    troefFactor_ = std::sqrt(s.KeerOpgekomen[s.Troef] + 1.0);
+    const int f = NietNegatief(4 - s.AantalKaarten);
+    rondeTroef_ = 1 + 0.08 * f;
+    rondeNietTroef_ = 1 - 0.18 * f;
+    // Every empty slot has the same plain chance, and the same blend with
+    // the first empty slot, which stays plain.
+    const int eerstLeeg = laagsteWaarde_[0] < 15 ? laagsteSlot_[0] : 0;
+    float leeg = 0;
+    float leegGemengd = 0;
+    if (eerstLeeg != 0) {
+        leeg = Basis(eerstLeeg, true);
+        leegGemengd = static_cast<float>(0.2 * leeg + 0.8 * leeg);
+    }
+    for (int slot = 1; slot <= n_; ++slot)
+        if (hand[slot].IsKaart())
+            kans_[slot] = Basis(slot, true);
+    // The lowest card of a suit is never blended, so its chance stays the
+    // plain one while the others of its suit are blended with it. The sum
+    // of the hand's chances goes in slot order, as it always went.
+    som_ = 0;
+    for (int slot = 1; slot <= n_; ++slot) {
+        const int kleur = hand[slot].Kleur;
+        if (!hand[slot].IsKaart()) {
+            kans_[slot] = slot == eerstLeeg || s.Troef == 0 ? leeg : leegGemengd;
+            continue;
+        }
+        const int m = laagsteSlot_[kleur];
+        if (m != slot && kleur != s.Troef && laagsteWaarde_[kleur] < 10)
+            kans_[slot] = static_cast<float>(0.2 * kans_[slot] + 0.8 * kans_[m]);
+        som_ += NietNegatief(kans_[slot]);
+    }
+    kansenBekend_ = true;
+}
+
+float Beslissing::Basis(int k, bool metTroefBonus) const
+{
+    const Kaart& c = s_.Spelers[p_].Kaart[k];
+    // Each step is computed in double and kept in single, as the values
+    // were always held.
+    float v = s_.WaardeKans[c.Waarde];
+    if (c.Kleur == s_.Troef) {
+        if (metTroefBonus)
+            v = static_cast<float>(v + 0.41);
+        v = static_cast<float>(v * troefFactor_);
+        return static_cast<float>(v * rondeTroef_);
+    }
+    v = static_cast<float>(v * kleurFactor_[c.Kleur]);
+    return static_cast<float>(v * rondeNietTroef_);
+}
+
+float Beslissing::Gemengd(int k) const
+{
+    const float v = Basis(k, true);
+    // A high card held with a small one of its suit counts mostly as the
+    // small one, whose own chance needs no such blend.
+    const Kaart& c = s_.Spelers[p_].Kaart[k];
+    const int laagste = laagsteWaarde_[c.Kleur];
+    const int m = laagste < 15 ? laagsteSlot_[c.Kleur] : 0;
+    if (m != k && c.Kleur != s_.Troef && laagste < 10)
+        return static_cast<float>(0.2 * v + 0.8 * Basis(m, true));
+    return v;
+}
+
+float Beslissing::AndereSlagKans(int k, bool metTroefBonus) const
+{
+    // Only a trump's chance depends on the bonus, and a trump is never blended.
+    if (!metTroefBonus && s_.Spelers[p_].Kaart[k].Kleur == s_.Troef)
+        return Basis(k, false);
+    return k >= 1 && k <= n_ ? kans_[k] : Gemengd(k);
 }
 
 namespace {
@@ -36,98 +111,49 @@ int Aantal(uint64_t bits)
 }
 } // namespace
 
-bool Beslissing::NietTeVolgen(int kleur)
+int Beslissing::Erboven(int k) const
 {
-    const unsigned bit = 1u << kleur;
-    if (!(nietTeVolgenBekend_ & bit)) {
-        const int troef = s_.Troef;
-        int kunnenNiet = 0;
-        for (int ander = 1; ander <= AantalSpelers; ++ander) {
-            if (ander == p_)
-                continue;
-            const auto& geen = s_.Spelers[ander].GeenKleur;
-            if (kleur == troef ? geen[troef] : (geen[kleur] && geen[troef]))
-                ++kunnenNiet;
-        }
-        nietTeVolgen_[kleur] = kunnenNiet == 3;
-        nietTeVolgenBekend_ = static_cast<uint8_t>(nietTeVolgenBekend_ | bit);
-    }
-    return nietTeVolgen_[kleur];
-}
-
-float Beslissing::SlagKans(int k, bool metTroefBonus)
-{
-    const int b = metTroefBonus ? 1 : 0;
-    const uint16_t bit = static_cast<uint16_t>(1u << k);
-    if (kansBekend_[b] & bit)
-        return kans_[b][k];
-
-    const SpelStaat& s = s_;
-    const Kaart& c = s.Spelers[p_].Kaart[k];
-    const bool isTroef = c.Kleur == s.Troef;
-
-    // Each step is computed in double and kept in single, as the values
-    // were always held.
-    float v = s.WaardeKans[c.Waarde];
-    if (isTroef) {
-        if (metTroefBonus)
-            v = static_cast<float>(v + 0.41);
-        v = static_cast<float>(v * std::sqrt(s.KeerOpgekomen[s.Troef] + 1.0));
-    } else if (p_ == s.Opkomer) {
-        v = static_cast<float>(v * (1 + 0.2 * s.KeerOpgekomen[s.Troef]));
-    } else {
-        v = static_cast<float>(v * (1 - 0.2 * s.KeerOpgekomen[c.Kleur]));
-    }
-
-    const int f = NietNegatief(4 - s.AantalKaarten);
-    if (isTroef)
-        v = static_cast<float>(v * (1 + 0.08 * f));
-    else
-        v = static_cast<float>(v * (1 - 0.18 * f));
-
-    // A high card held with a small one of its suit counts mostly as the small one.
-    if (!laagsteBekend_)
-        BepaalLaagste();
-    const int laagste = laagsteWaarde_[c.Kleur];
-    const int m = laagste < 15 ? laagsteSlot_[c.Kleur] : 0;
-    if (m != k && !isTroef && laagste < 10)
-        v = static_cast<float>(0.2 * v + 0.8 * SlagKans(m, true));
-
-    kans_[b][k] = v;
-    kansBekend_[b] = static_cast<uint16_t>(kansBekend_[b] | bit);
-    return v;
-}
-
-int Beslissing::KaartenErboven(int k)
-{
-    const uint16_t bit = static_cast<uint16_t>(1u << k);
-    if (erbovenBekend_ & bit)
-        return erboven_[k];
     const Kaart& c = s_.Spelers[p_].Kaart[k];
-    const bool isTroef = c.Kleur == s_.Troef;
-    int aantal = 0;
-    if (c.Kleur >= 1 && !NietTeVolgen(c.Kleur)) {
-        if (!onbekendBekend_) {
-            onbekend_ = s_.OnbekendVoor(p_);
-            onbekendBekend_ = true;
-        }
-        const uint64_t hoger = KleurBits(c.Kleur) & ~((KaartBit(c.Kleur, c.Waarde) << 1) - 1);
-        aantal = Aantal(onbekend_ & hoger);
-        if (!isTroef)
-            aantal += Aantal(onbekend_ & KleurBits(s_.Troef));
-    }
-    erboven_[k] = static_cast<int8_t>(aantal);
-    erbovenBekend_ = static_cast<uint16_t>(erbovenBekend_ | bit);
-    return aantal;
+    if (c.Kleur < 1 || (nietTeVolgen_ & (1u << c.Kleur)))
+        return 0;
+    const uint64_t hoger = KleurBits(c.Kleur) & ~((KaartBit(c.Kleur, c.Waarde) << 1) - 1);
+    const int aantal = Aantal(onbekend_ & hoger);
+    return c.Kleur == s_.Troef ? aantal : aantal + onbekendeTroeven_;
 }
+
+void Beslissing::BepaalErboven()
+{
+    const SpelStaat& s = s_;
+    const int troef = s.Troef;
+    // The suits that all three others lack what it takes to follow: one who
+    // may still hold a trump can answer every suit, one without trumps
+    // cannot answer the suits he lacks.
+    unsigned nietTeVolgen = 0x1E;
+    for (int ander = 1; ander <= AantalSpelers; ++ander) {
+        if (ander == p_)
+            continue;
+        const auto& geen = s.Spelers[ander].GeenKleur;
+        if (!geen[troef]) {
+            nietTeVolgen = 0;
+            break;
+        }
+        nietTeVolgen &= (geen[1] ? 2u : 0u) | (geen[2] ? 4u : 0u) | (geen[3] ? 8u : 0u) | (geen[4] ? 16u : 0u);
+    }
+    nietTeVolgen_ = nietTeVolgen;
+    onbekend_ = s.OnbekendVoor(p_);
+    onbekendeTroeven_ = troef >= 1 ? Aantal(onbekend_ & KleurBits(troef)) : 0;
+    for (int slot = 1; slot <= n_; ++slot)
+        erboven_[slot] = static_cast<int8_t>(Erboven(slot));
+    erbovenBekend_ = true;
+}
+
 
 float Beslissing::VerwachtAantalSlagen()
 {
     const SpelStaat& s = s_;
-    float som = 0;
-    for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot)
-        if (s.Spelers[p_].Kaart[slot].IsKaart())
-            som += NietNegatief(SlagKans(slot, true));
+    if (!kansenBekend_)
+        BepaalKansen();
+    const float som = som_;
 
     const int n = s.AantalVoorspeld;
     float r;

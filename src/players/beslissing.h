@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One decision of one player: each card's trick chance, the unknown cards
-// above it and the lowest card of each suit in his hand, each worked out at
-// most once, however often the choosing asks. Lives on the stack for one
-// bid or one card; holds no heap memory.
+// above it and the lowest card of each suit in his hand, worked out for the
+// whole hand at once the first time the choosing asks. Lives on the stack
+// for one bid or one card; holds no heap memory.
 #pragma once
 
 #include "core/spelstaat.h"
@@ -19,32 +19,55 @@ public:
     const SpelStaat& Staat() const { return s_; }
     int Speler() const { return p_; }
 
-    float SlagKans(int slot, bool metTroefBonus);
+    float SlagKans(int slot, bool metTroefBonus)
+    {
+        if (!kansenBekend_)
+            BepaalKansen();
+        return metTroefBonus && slot >= 1 && slot <= n_ ? kans_[slot] : AndereSlagKans(slot, metTroefBonus);
+    }
     // Cards the player cannot see that beat this one: higher of its suit,
     // and any trump unless it is one; none when nobody else can follow.
-    int KaartenErboven(int slot);
+    int KaartenErboven(int slot)
+    {
+        if (!erbovenBekend_)
+            BepaalErboven();
+        return slot >= 1 && slot <= n_ ? erboven_[slot] : Erboven(slot);
+    }
     float VerwachtAantalSlagen();
 
 private:
-    void BepaalLaagste();
-    bool NietTeVolgen(int kleur);
+    void BepaalKansen();
+    void BepaalErboven();
+    // The chance before the blend with the suit's lowest card.
+    float Basis(int slot, bool metTroefBonus) const;
+    float Gemengd(int slot) const;
+    float AndereSlagKans(int slot, bool metTroefBonus) const;
+    int Erboven(int slot) const;
 
     const SpelStaat& s_;
     int p_;
+    int n_; // the slots of this round
     // Per suit: the first slot holding its lowest card, and that rank.
-    std::array<int8_t, 5> laagsteSlot_{};
+    std::array<int8_t, 5> laagsteSlot_;
     std::array<int8_t, 5> laagsteWaarde_{};
-    bool laagsteBekend_ = false;
-    // The cards the player cannot see, taken from the state on first ask.
+    // The factors of a card's chance that depend on its suit and on the
+    // trick so far, each the same for every card it applies to.
+    std::array<double, 5> kleurFactor_;
+    double troefFactor_ = 0;
+    double rondeTroef_ = 0;
+    double rondeNietTroef_ = 0;
+    bool kansenBekend_ = false;
+    bool erbovenBekend_ = false;
+    // Per slot of the round: the chance with the trump bonus, the cards
+    // above; filled for the whole round before the first is read.
+    std::array<float, MaxSlots + 1> kans_;
+    float som_ = 0; // of the chances of the cards in hand
+    std::array<int8_t, MaxSlots + 1> erboven_;
+    // What the cards above need: the cards he cannot see, how many of them
+    // are trumps, and the suits (as bits) that nobody else can follow.
     uint64_t onbekend_ = 0;
-    bool onbekendBekend_ = false;
-    // Per suit: do all three others lack what it takes to follow it?
-    std::array<bool, 5> nietTeVolgen_{};
-    uint8_t nietTeVolgenBekend_ = 0;
-    std::array<std::array<float, MaxSlots + 1>, 2> kans_{};
-    std::array<uint16_t, 2> kansBekend_{};
-    std::array<int8_t, MaxSlots + 1> erboven_{};
-    uint16_t erbovenBekend_ = 0;
+    int onbekendeTroeven_ = 0;
+    unsigned nietTeVolgen_ = 0;
 };
 
 } // namespace wippel
