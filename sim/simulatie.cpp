@@ -48,6 +48,8 @@ Simulatie::Simulatie(uint64_t zaad, const Opties& opties, const std::array<bool,
 {
     // A fixed day: nothing of the run may depend on the date it ran.
     spel_.ZetKlok([] { return Datum{1, 1, 2000}; });
+    // Nobody asks the simulator to play a round again.
+    spel_.BewaarRondeBegin(false);
     for (int p = 1; p <= AantalSpelers; ++p)
         spel_.Spelers[p].Naam = StandaardNamen[p];
     spel_.InitVars();

@@ -113,7 +113,7 @@ void Spel::Voorspeld()
     Voorspeller = static_cast<int16_t>(Volgende(Voorspeller));
     if (Voorspeller == Opkomer) {
         // Kept so the round can be played again afterwards.
-        if (RondeNr >= 1 && RondeNr < static_cast<int>(rondeBegin_.size()))
+        if (bewaarRondeBegin_ && RondeNr >= 1 && RondeNr < static_cast<int>(rondeBegin_.size()))
             rondeBegin_[RondeNr] = static_cast<const SpelStaat&>(*this);
         VolgendeBeurt();
     }

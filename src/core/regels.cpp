@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "regels.h"
 
+#include <array>
+#include <bit>
+
 namespace wippel {
 
 namespace {
@@ -50,53 +53,47 @@ int HoogsteKaart(const Kaart& beste, const Kaart& nieuw, int troef)
     return 1;
 }
 
+namespace {
+
+// The slots of a mask as a list, lowest first.
+void VulLijst(SlotLijst& lijst, unsigned slots)
+{
+    int n = 0;
+    for (; slots != 0; slots &= slots - 1)
+        lijst.slot[++n] = static_cast<int16_t>(std::countr_zero(slots));
+    lijst.aantal = n;
+}
+
+} // namespace
+
 SpeelbareLijsten BepaalSpeelbareKaarten(const SpelStaat& s, int p)
 {
-    SpeelbareLijsten l;
     const int gevraagd = s.GevraagdeKleur();
     const int troef = s.Troef;
     const auto& hand = s.Spelers[p].Kaart;
     const int n = s.KaartenDezeRonde();
-    // The suits in the hand as bits (an empty slot is suit 0), so HeeftKleur
-    // and HeeftTroef come from one pass.
-    unsigned inHand = 0;
-    if (p != s.Opkomer)
-        for (int slot = 1; slot <= n; ++slot)
-            inHand |= 1u << hand[slot].Kleur;
-    const bool kleur = (inHand >> gevraagd) & 1u;
-    const bool heeftTroef = (inHand >> troef) & 1u;
+    // The slots of each suit as bits; an empty slot is suit 0.
+    std::array<unsigned, 5> kleurSlots{};
+    for (int slot = 1; slot <= n; ++slot)
+        kleurSlots[hand[slot].Kleur] |= 1u << slot;
+    const bool volgt = p != s.Opkomer;
+    const bool kleur = volgt && kleurSlots[gevraagd] != 0;
+    const bool heeftTroef = volgt && kleurSlots[troef] != 0;
     // The rule of following only looks at a card's suit: ask it once a suit.
-    unsigned speelbareKleuren = 0;
+    unsigned speelbaar = 0;
     for (int k = 1; k <= 4; ++k)
         if (Weiger(Kaart{2, static_cast<int16_t>(k)}, gevraagd, troef, s.opties.IntroevenVerplicht, kleur,
                    heeftTroef) == Weigering::Geen)
-            speelbareKleuren |= 1u << k;
+            speelbaar |= kleurSlots[k];
+    const unsigned kaarten = kleurSlots[1] | kleurSlots[2] | kleurSlots[3] | kleurSlots[4];
+    const unsigned troeven = troef >= 1 && troef <= 4 ? kleurSlots[troef] : 0;
 
-    // Counted in locals and stored once: the lists are the caller's memory.
-    int speelbaar = 0, troeven = 0, speelbareTroeven = 0, nietTroeven = 0, speelbareNietTroeven = 0;
-    for (int slot = 1; slot <= n; ++slot) {
-        const Kaart& k = hand[slot];
-        if (!k.IsKaart())
-            continue;
-        const auto s16 = static_cast<int16_t>(slot);
-        const bool mag = (speelbareKleuren >> k.Kleur) & 1u;
-        if (mag)
-            l.Speelbaar.slot[++speelbaar] = s16;
-        if (k.Kleur == troef) {
-            l.Troeven.slot[++troeven] = s16;
-            if (mag)
-                l.SpeelbareTroeven.slot[++speelbareTroeven] = s16;
-        } else {
-            l.NietTroeven.slot[++nietTroeven] = s16;
-            if (mag)
-                l.SpeelbareNietTroeven.slot[++speelbareNietTroeven] = s16;
-        }
-    }
-    l.Speelbaar.aantal = speelbaar;
-    l.Troeven.aantal = troeven;
-    l.SpeelbareTroeven.aantal = speelbareTroeven;
-    l.NietTroeven.aantal = nietTroeven;
-    l.SpeelbareNietTroeven.aantal = speelbareNietTroeven;
+    SpeelbareLijsten l;
+    VulLijst(l.Speelbaar, speelbaar);
+    VulLijst(l.Troeven, troeven);
+    VulLijst(l.SpeelbareTroeven, speelbaar & troeven);
+    VulLijst(l.NietTroeven, kaarten & ~troeven);
+    VulLijst(l.SpeelbareNietTroeven, speelbaar & ~troeven);
     return l;
 }
 
@@ -130,12 +127,18 @@ bool MagSpelen(const SpeelbareLijsten& l, int slot)
     return false;
 }
 
-void MarkeerSpeelbareKaarten(SpelStaat& s, int p)
+void MarkeerSpeelbareKaarten(SpelStaat& s, int p, const SpeelbareLijsten& l)
 {
-    const SpeelbareLijsten l = BepaalSpeelbareKaarten(s, p);
     auto& hand = s.Spelers[p].Kaart;
     for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot)
-        hand[slot].Speelbaar = MagSpelen(l, slot);
+        hand[slot].Speelbaar = false;
+    for (int i = 1; i <= l.Speelbaar.aantal; ++i)
+        hand[l.Speelbaar[i]].Speelbaar = true;
+}
+
+void MarkeerSpeelbareKaarten(SpelStaat& s, int p)
+{
+    MarkeerSpeelbareKaarten(s, p, BepaalSpeelbareKaarten(s, p));
 }
 
 void NoteerGeenKleur(SpelStaat& s, int p, const Kaart& kaart)

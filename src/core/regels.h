@@ -45,7 +45,9 @@ void VerdeelSpeelbareKaarten(const SpelStaat& s, int spelerNr, SpeelbareLijsten&
 // Whether the card in this slot may be played now.
 bool MagSpelen(const SpeelbareLijsten& lijsten, int slot);
 
-// Marks the cards of a hand the table may accept (`Kaart::Speelbaar`).
+// Marks the cards of a hand the table may accept (`Kaart::Speelbaar`),
+// from lists already made for this hand or from the rules.
+void MarkeerSpeelbareKaarten(SpelStaat& s, int spelerNr, const SpeelbareLijsten& lijsten);
 void MarkeerSpeelbareKaarten(SpelStaat& s, int spelerNr);
 
 // The suits a player reveals he lacks by playing `kaart` to this trick.

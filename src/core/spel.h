@@ -100,6 +100,9 @@ public:
     // Round `ronde` of this game as it stood after its last bid, before
     // its first card; null for a round not yet bid.
     const SpelStaat* RondeBegin(int ronde) const;
+    // Whether each round's start is kept for RondeBegin (on by default); a
+    // run that never looks back saves the copies.
+    void BewaarRondeBegin(bool aan) { bewaarRondeBegin_ = aan; }
 
 private:
     void ResetVars();
@@ -162,6 +165,7 @@ private:
     std::function<Datum()> vandaag_;
     Verslag* verslag_ = nullptr;
     std::vector<std::optional<SpelStaat>> rondeBegin_;
+    bool bewaarRondeBegin_ = true;
     uint64_t generatie_ = 0;
     bool gestopt_ = false;
     bool afgelopen_ = false;

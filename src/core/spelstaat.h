@@ -68,9 +68,10 @@ inline uint64_t KleurBits(int kleur)
     return uint64_t{0x7FFC} << ((kleur - 1) * 16);
 }
 
-// A list of hand slots of one player (at most 10).
+// A list of hand slots of one player (at most 10). Only the first `aantal`
+// are ever read, so the rest is left as it lies: lists are made per card.
 struct SlotLijst {
-    std::array<int16_t, MaxSlots + 1> slot{};
+    std::array<int16_t, MaxSlots + 1> slot;
     int aantal = 0;
 
     void Leeg() { aantal = 0; }

@@ -172,8 +172,8 @@ void Spel::VolgendeBeurt()
 
     Status("Kies een kaart.");
     Advies = -1;
-    MarkeerSpeelbareKaarten(*this, 1);
     SpeelbareLijsten lijsten = BepaalSpeelbareKaarten(*this, 1);
+    MarkeerSpeelbareKaarten(*this, 1, lijsten);
     VerdeelSpeelbareKaarten(*this, 1, lijsten);
 
     const int nodig = speler.Voorspelling - speler.Slagen;

@@ -3,6 +3,7 @@
 
 #include "handwaardering.h"
 
+#include <bit>
 #include <cmath>
 
 namespace wippel {
@@ -12,71 +13,58 @@ Beslissing::Beslissing(const SpelStaat& s, int p) : s_(s), p_(p), n_(s.KaartenDe
 void Beslissing::BepaalKansen()
 {
     const SpelStaat& s = s_;
+    // Each factor is the double the chance was always multiplied by; a
+    // trump looks up place 5 instead of its suit's.
+    if (p_ == s.Opkomer)
+        factor_.fill(1 + 0.2 * s.KeerOpgekomen[s.Troef]);
+    else
+        for (int kleur = 0; kleur <= 4; ++kleur)
+            factor_[kleur] = 1 - 0.2 * s.KeerOpgekomen[kleur];
+    factor_[5] = std::sqrt(s.KeerOpgekomen[s.Troef] + 1.0);
+    const int f = NietNegatief(4 - s.AantalKaarten);
+    ronde_[0] = 1 - 0.18 * f;
+    ronde_[1] = 1 + 0.08 * f;
+
+    // An empty slot is suit 0 and goes the same way as a card.
     laagsteWaarde_.fill(15);
+    laagsteSlot_.fill(0);
     const auto& hand = s.Spelers[p_].Kaart;
     for (int slot = 1; slot <= n_; ++slot) {
         const Kaart& kaart = hand[slot];
-        // Suit 0, an empty slot, is kept like any other: asked about an
-        // empty slot the answer stays what it always was.
-        if (kaart.Waarde < laagsteWaarde_[kaart.Kleur]) {
-            laagsteWaarde_[kaart.Kleur] = static_cast<int8_t>(kaart.Waarde);
-            laagsteSlot_[kaart.Kleur] = static_cast<int8_t>(slot);
+        const int kleur = kaart.Kleur;
+        if (kaart.Waarde < laagsteWaarde_[kleur]) {
+            laagsteWaarde_[kleur] = static_cast<int8_t>(kaart.Waarde);
+            laagsteSlot_[kleur] = static_cast<int8_t>(slot);
         }
+        kans_[slot] = Basis(slot, true);
     }
-    // Each factor is the double the chance was always multiplied by.
-    if (p_ == s.Opkomer)
-        kleurFactor_.fill(1 + 0.2 * s.KeerOpgekomen[s.Troef]);
-    else
-        for (int kleur = 0; kleur <= 4; ++kleur)
-            kleurFactor_[kleur] = 1 - 0.2 * s.KeerOpgekomen[kleur];
-    troefFactor_ = std::sqrt(s.KeerOpgekomen[s.Troef] + 1.0);
-    const int f = NietNegatief(4 - s.AantalKaarten);
-    rondeTroef_ = 1 + 0.08 * f;
-    rondeNietTroef_ = 1 - 0.18 * f;
-    // Every empty slot has the same plain chance, and the same blend with
-    // the first empty slot, which stays plain.
-    const int eerstLeeg = laagsteWaarde_[0] < 15 ? laagsteSlot_[0] : 0;
-    float leeg = 0;
-    float leegGemengd = 0;
-    if (eerstLeeg != 0) {
-        leeg = Basis(eerstLeeg, true);
-        leegGemengd = static_cast<float>(0.2 * leeg + 0.8 * leeg);
-    }
-    for (int slot = 1; slot <= n_; ++slot)
-        if (hand[slot].IsKaart())
-            kans_[slot] = Basis(slot, true);
     // The lowest card of a suit is never blended, so its chance stays the
     // plain one while the others of its suit are blended with it. The sum
     // of the hand's chances goes in slot order, as it always went.
-    som_ = 0;
+    float som = 0;
     for (int slot = 1; slot <= n_; ++slot) {
-        const int kleur = hand[slot].Kleur;
-        if (!hand[slot].IsKaart()) {
-            kans_[slot] = slot == eerstLeeg || s.Troef == 0 ? leeg : leegGemengd;
-            continue;
-        }
+        const Kaart& kaart = hand[slot];
+        const int kleur = kaart.Kleur;
         const int m = laagsteSlot_[kleur];
         if (m != slot && kleur != s.Troef && laagsteWaarde_[kleur] < 10)
             kans_[slot] = static_cast<float>(0.2 * kans_[slot] + 0.8 * kans_[m]);
-        som_ += NietNegatief(kans_[slot]);
+        if (kaart.IsKaart())
+            som += NietNegatief(kans_[slot]);
     }
+    som_ = som;
     kansenBekend_ = true;
 }
 
 float Beslissing::Basis(int k, bool metTroefBonus) const
 {
     const Kaart& c = s_.Spelers[p_].Kaart[k];
+    const bool troef = c.Kleur == s_.Troef;
     // Each step is computed in double and kept in single, as the values
-    // were always held.
+    // were always held; adding 0.0 to a single changes nothing.
     float v = s_.WaardeKans[c.Waarde];
-    if (c.Kleur == s_.Troef) {
-        if (metTroefBonus)
-            v = static_cast<float>(v + 0.41);
-        v = static_cast<float>(v * troefFactor_);
-        return static_cast<float>(v * rondeTroef_);
-    }
-    v = static_cast<float>(v * kleurFactor_[c.Kleur]);
-    return static_cast<float>(v * rondeNietTroef_);
+    v = static_cast<float>(v + 0.41 * (troef & metTroefBonus));
+    v = static_cast<float>(v * factor_[troef ? 5 : c.Kleur]);
+    return static_cast<float>(v * ronde_[troef ? 1 : 0]);
 }
 
 float Beslissing::Gemengd(int k) const
@@ -109,6 +97,15 @@ int Aantal(uint64_t bits)
     bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
     return static_cast<int>((bits * 0x0101010101010101u) >> 56);
 }
+
+// The bits of every number below 4096: a suit's ranks above a card, shifted
+// down past the card, fit in 12.
+constexpr auto BitsIn = [] {
+    std::array<uint8_t, 4096> tabel{};
+    for (unsigned i = 0; i < tabel.size(); ++i)
+        tabel[i] = static_cast<uint8_t>(std::popcount(i));
+    return tabel;
+}();
 } // namespace
 
 int Beslissing::Erboven(int k) const
@@ -116,8 +113,8 @@ int Beslissing::Erboven(int k) const
     const Kaart& c = s_.Spelers[p_].Kaart[k];
     if (c.Kleur < 1 || (nietTeVolgen_ & (1u << c.Kleur)))
         return 0;
-    const uint64_t hoger = KleurBits(c.Kleur) & ~((KaartBit(c.Kleur, c.Waarde) << 1) - 1);
-    const int aantal = Aantal(onbekend_ & hoger);
+    const auto kleur = static_cast<unsigned>(onbekend_ >> ((c.Kleur - 1) * 16)) & 0x7FFCu;
+    const int aantal = BitsIn[kleur >> (c.Waarde + 1)];
     return c.Kleur == s_.Troef ? aantal : aantal + onbekendeTroeven_;
 }
 

@@ -52,10 +52,8 @@ private:
     std::array<int8_t, 5> laagsteWaarde_{};
     // The factors of a card's chance that depend on its suit and on the
     // trick so far, each the same for every card it applies to.
-    std::array<double, 5> kleurFactor_;
-    double troefFactor_ = 0;
-    double rondeTroef_ = 0;
-    double rondeNietTroef_ = 0;
+    std::array<double, 6> factor_; // per suit, and for a trump
+    std::array<double, 2> ronde_;  // for the others, and for a trump
     bool kansenBekend_ = false;
     bool erbovenBekend_ = false;
     // Per slot of the round: the chance with the trump bonus, the cards

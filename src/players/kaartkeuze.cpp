@@ -14,29 +14,37 @@ namespace {
 
 // Slots ranked by ascending score. A new entry goes before the first
 // placed one whose score is not lower, so on equal scores the later
-// candidate ranks lower.
+// candidate ranks lower. The entries are gathered first and each one's
+// place counted afterwards: the same order as inserting them one by one,
+// without a jump on every comparison. `slot` and `score` hold the order
+// once Rangschik has run.
 struct Rangorde {
     std::array<int, MaxSlots + 1> slot{};
     std::array<float, MaxSlots + 1> score{};
     int n = 0;
 
-    void Voegin(int nieuwSlot, float nieuwScore)
+    void Voegtoe(int nieuwSlot, float nieuwScore)
     {
-        int plek = n + 1;
-        for (int i = 1; i <= n; ++i) {
-            if (score[i] >= nieuwScore) {
-                plek = i;
-                break;
-            }
-        }
-        for (int i = n; i >= plek; --i) {
-            slot[i + 1] = slot[i];
-            score[i + 1] = score[i];
-        }
-        slot[plek] = nieuwSlot;
-        score[plek] = nieuwScore;
         ++n;
+        nieuwSlot_[n] = nieuwSlot;
+        nieuwScore_[n] = nieuwScore;
     }
+
+    void Rangschik()
+    {
+        for (int j = 1; j <= n; ++j) {
+            const float eigen = nieuwScore_[j];
+            int plek = 1;
+            for (int i = 1; i <= n; ++i)
+                plek += (nieuwScore_[i] < eigen) | ((nieuwScore_[i] == eigen) & (i > j));
+            slot[plek] = nieuwSlot_[j];
+            score[plek] = eigen;
+        }
+    }
+
+private:
+    std::array<int, MaxSlots + 1> nieuwSlot_;
+    std::array<float, MaxSlots + 1> nieuwScore_;
 };
 
 bool IsLaatste(const SpelStaat& s, int p)
@@ -90,8 +98,9 @@ int KiesKaartOpRang(Beslissing& b, const SpeelbareLijsten& l, int rang, bool met
             if (j >= 1)
                 sterkte = static_cast<float>(0.65 * sterkte + 0.35 * (25 - b.KaartenErboven(j)) / 25.0);
         }
-        orde.Voegin(slot, sterkte);
+        orde.Voegtoe(slot, sterkte);
     }
+    orde.Rangschik();
     int r = rang > 0 ? rang : rang + orde.n + 1;
     if (r < 1)
         r = 1;
@@ -119,8 +128,12 @@ int GooiWeg(Beslissing& b, const SpeelbareLijsten& l, int rang)
     Rangorde orde;
     for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot)
         if (hand[slot].IsKaart())
-            orde.Voegin(slot, Sterkte(b, slot, true));
+            orde.Voegtoe(slot, Sterkte(b, slot, true));
+    orde.Rangschik();
     const int n = orde.n;
+    unsigned mag = 0;
+    for (int i = 1; i <= l.Speelbaar.aantal; ++i)
+        mag |= 1u << l.Speelbaar[i];
 
     // Search from the start in one direction; only when that runs off the
     // end of the hand, turn round and go the other way from the start.
@@ -143,7 +156,7 @@ int GooiWeg(Beslissing& b, const SpeelbareLijsten& l, int rang)
             continue;
         }
         const Kaart& k = hand[orde.slot[r]];
-        if (MagSpelen(l, orde.slot[r]) && HoogsteKaart(s.OpTafel[s.SlagWinnaar], k, s.Troef) == 1)
+        if ((mag >> orde.slot[r]) & 1u && HoogsteKaart(s.OpTafel[s.SlagWinnaar], k, s.Troef) == 1)
             return orde.slot[r];
         r += stap;
     }
@@ -164,7 +177,8 @@ int KomOpMetLageTroef(Beslissing& b, const SpeelbareLijsten& l, bool hogeIsOokGo
     const SlotLijst& winnaars = l.SlagTeHalenMet;
     for (int i = 1; i <= winnaars.aantal; ++i)
         if (hand[winnaars[i]].Kleur == s.Troef)
-            troeven.Voegin(winnaars[i], b.SlagKans(winnaars[i], true));
+            troeven.Voegtoe(winnaars[i], b.SlagKans(winnaars[i], true));
+    troeven.Rangschik();
 
     if (troeven.n >= 1 && (troeven.score[1] < 0.6f || hogeIsOokGoed))
         return troeven.slot[1];
