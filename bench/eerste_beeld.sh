@@ -7,8 +7,8 @@
 # are printed. The game runs from a copy in a temporary folder, with a
 # temporary home, so no file of the player is touched.
 # With WIPPEL_SPELHULP=0 the game starts with guided help off, as a player
-# who knows it: its first frame then holds the dealt cards instead of
-# Vlinda's welcome at an empty table.
+# who knows it: its first frame is then the empty table without Vlinda's
+# welcome, and the cards are dealt just after it.
 # Usage: eerste_beeld.sh [build folder] [N]   (WIPPEL_SCHERM: display, :90)
 set -euo pipefail
 export LC_ALL=C

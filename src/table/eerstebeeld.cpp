@@ -3,7 +3,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 
 #include <cstdio>
 #include <fstream>
@@ -118,6 +120,16 @@ void NaEersteBeeld(QObject* context, std::function<void()> daarna)
     if (!Wachter::gedeeld)
         Wachter::gedeeld = new Wachter;
     Wachter::gedeeld->Voeg(context, std::move(daarna));
+}
+
+void WachtOpEersteBeeld(std::chrono::milliseconds hoogstens)
+{
+    if (Wachter::geweest)
+        return;
+    QEventLoop lus;
+    QTimer::singleShot(hoogstens, &lus, &QEventLoop::quit);
+    NaEersteBeeld(&lus, [&lus] { lus.quit(); });
+    lus.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void MeetEersteBeeld(std::function<void()> einde)

@@ -5,6 +5,7 @@
 // until then, and ends).
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 class QObject;
@@ -15,6 +16,11 @@ namespace wippel {
 // on the screen (at once when it already was), unless `context` is gone by
 // then. Several run in the order they were asked for.
 void NaEersteBeeld(QObject* context, std::function<void()> daarna);
+
+// Runs the event loop until the first frame is on the screen and what waited
+// for it has run, at most `hoogstens` (at once when it already was). The
+// player's input waits meanwhile, so nothing of the game starts inside.
+void WachtOpEersteBeeld(std::chrono::milliseconds hoogstens);
 
 // Nothing without WIPPEL_EERSTE_BEELD. The process started at the variable's
 // value when that is a time in seconds since 1970 (bash's $EPOCHREALTIME

@@ -29,6 +29,10 @@ constexpr int BreedScherm = 9600;
 // The closing sound may hold up the end of the process this long at most.
 constexpr std::chrono::milliseconds LangsteSluitgeluid{1500};
 
+// Where no frame ever comes (a display that shows nothing), the first game
+// starts anyway.
+constexpr std::chrono::milliseconds LangsteWachtOpEersteBeeld{2000};
+
 } // namespace
 
 void LaadNederlandseVertaling()
@@ -72,16 +76,12 @@ void Toepassing::Main(int schermBreedte)
     LeesOpties(ini_, spel_->opties, spel_->Spelers);
     LeesStatistiek(ini_, spel_->statistiek);
     spel_->InitVars();
-    // The card faces are read on a worker thread. Without guided help the
-    // dealt cards are in the first frame, so reading starts now, beside the
-    // making of the window; with it the first frame is Vlinda's welcome at
-    // an empty table, and the deck can wait until that is on the screen.
-    if (!spel_->opties.Spelhulp)
-        Plaatjes::Gedeeld().LaadKaartspelAlvast();
 
     venster_ = std::make_unique<frmMain>(*spel_, hiscore_);
-    if (spel_->opties.Spelhulp)
-        NaEersteBeeld(venster_.get(), [] { Plaatjes::Gedeeld().LaadKaartspelAlvast(); });
+    // The first frame is the empty table (with Vlinda's welcome when guided
+    // help is on), so the card faces are read on a worker thread once it is
+    // on the screen.
+    NaEersteBeeld(venster_.get(), [] { Plaatjes::Gedeeld().LaadKaartspelAlvast(); });
     venster_->ZetEinde([this] { Einde(); });
     spel_->ZetWeergaven(venster_->Rollen());
     opslag_ = std::make_unique<IniOpslag>(ini_, spel_->opties, spel_->statistiek, spel_->Spelers, hiscore_,
@@ -125,6 +125,10 @@ void Toepassing::Main(int schermBreedte)
     if (spel_->opties.Spelhulp) {
         venster_->SpelhulpAanUit();
         venster_->Vlinda()->ZegHulp(HulpMoment::Welkom);
+    } else {
+        // The deal waits for the empty table on the screen, as it waits for
+        // the welcome with guided help, so the first frame needs no faces.
+        WachtOpEersteBeeld(LangsteWachtOpEersteBeeld);
     }
     spel_->NieuwSpel();
     if (!notitie.empty())
