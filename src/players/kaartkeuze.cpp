@@ -30,15 +30,24 @@ struct Rangorde {
         nieuwScore_[n] = nieuwScore;
     }
 
+    int Slot(int j) const { return nieuwSlot_[j]; }
+
+    // The place of the j-th entry gathered.
+    int Plek(int j) const
+    {
+        const float eigen = nieuwScore_[j];
+        int plek = 1;
+        for (int i = 1; i <= n; ++i)
+            plek += (nieuwScore_[i] < eigen) | ((nieuwScore_[i] == eigen) & (i > j));
+        return plek;
+    }
+
     void Rangschik()
     {
         for (int j = 1; j <= n; ++j) {
-            const float eigen = nieuwScore_[j];
-            int plek = 1;
-            for (int i = 1; i <= n; ++i)
-                plek += (nieuwScore_[i] < eigen) | ((nieuwScore_[i] == eigen) & (i > j));
+            const int plek = Plek(j);
             slot[plek] = nieuwSlot_[j];
-            score[plek] = eigen;
+            score[plek] = nieuwScore_[j];
         }
     }
 
@@ -125,41 +134,50 @@ int GooiWeg(Beslissing& b, const SpeelbareLijsten& l, int rang)
         throw FataleFout{"Fatale fout in GooiWeg"};
 
     const auto& hand = s.Spelers[p].Kaart;
-    Rangorde orde;
-    for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot)
-        if (hand[slot].IsKaart())
-            orde.Voegtoe(slot, Sterkte(b, slot, true));
-    orde.Rangschik();
-    const int n = orde.n;
+    const Kaart& beste = s.OpTafel[s.SlagWinnaar];
     unsigned mag = 0;
     for (int i = 1; i <= l.Speelbaar.aantal; ++i)
         mag |= 1u << l.Speelbaar[i];
 
-    // Search from the start in one direction; only when that runs off the
-    // end of the hand, turn round and go the other way from the start.
-    const int start = rang > 0 ? rang : rang + n + 1;
-    int stap = rang > 0 ? 1 : -1;
-    int r = start;
-    bool omgedraaid = false;
-    while (true) {
-        if (r < 1 || r > n) {
-            const bool voorbij = (stap > 0 && r > n) || (stap < 0 && r < 1);
-            if (voorbij) {
-                if (omgedraaid)
-                    throw FataleFout{"Fatale fout in GooiWeg"};
-                omgedraaid = true;
-                stap = -stap;
-                r = start + stap;
-                continue;
-            }
-            r += stap; // still outside the hand, on the way in
+    // The whole hand is ranked, but only the places of the cards that may
+    // go and do not take the trick are needed.
+    Rangorde orde;
+    std::array<int, MaxSlots + 1> weg;
+    int aantalWeg = 0;
+    for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot) {
+        if (!hand[slot].IsKaart())
             continue;
-        }
-        const Kaart& k = hand[orde.slot[r]];
-        if ((mag >> orde.slot[r]) & 1u && HoogsteKaart(s.OpTafel[s.SlagWinnaar], k, s.Troef) == 1)
-            return orde.slot[r];
-        r += stap;
+        orde.Voegtoe(slot, Sterkte(b, slot, true));
+        if ((mag >> slot) & 1u && HoogsteKaart(beste, hand[slot], s.Troef) == 1)
+            weg[++aantalWeg] = orde.n;
     }
+
+    // From the start place one way through the ranking: upwards for a
+    // positive rank, downwards for a negative one. Only when that way
+    // holds none, the nearest card on the other side of the start.
+    const int start = rang > 0 ? rang : rang + orde.n + 1;
+    const bool omhoog = rang > 0;
+    int eerste = 0, andere = 0; // places in the ranking, 0 for none yet
+    int eersteSlot = 0, andereSlot = 0;
+    for (int i = 1; i <= aantalWeg; ++i) {
+        const int j = weg[i];
+        const int plek = orde.Plek(j);
+        const bool dezeKant = omhoog ? plek >= start : plek <= start;
+        if (dezeKant) {
+            if (eerste == 0 || (omhoog ? plek < eerste : plek > eerste)) {
+                eerste = plek;
+                eersteSlot = orde.Slot(j);
+            }
+        } else if (andere == 0 || (omhoog ? plek > andere : plek < andere)) {
+            andere = plek;
+            andereSlot = orde.Slot(j);
+        }
+    }
+    if (eerste != 0)
+        return eersteSlot;
+    if (andere != 0)
+        return andereSlot;
+    throw FataleFout{"Fatale fout in GooiWeg"};
 }
 
 int GooiWeg(const SpelStaat& s, const SpeelbareLijsten& l, int p, int rang)
