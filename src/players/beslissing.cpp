@@ -25,39 +25,45 @@ void Beslissing::BepaalKansen()
     ronde_[0] = 1 - 0.18 * f;
     ronde_[1] = 1 + 0.08 * f;
 
-    // An empty slot is suit 0 and goes the same way as a card.
+    // Every empty slot (suit 0, no rank) has the same chance, and a blend
+    // of two equal chances is that chance: only the cards need working out.
+    const auto& hand = s.Spelers[p_].Kaart;
+    const float leeg = Basis(GeenKaart, true);
+    unsigned kaarten = 0;
+    for (int slot = 1; slot <= n_; ++slot) {
+        kans_[slot] = leeg;
+        kaarten |= static_cast<unsigned>(hand[slot].IsKaart()) << slot;
+    }
     laagsteWaarde_.fill(15);
     laagsteSlot_.fill(0);
-    const auto& hand = s.Spelers[p_].Kaart;
-    for (int slot = 1; slot <= n_; ++slot) {
+    for (unsigned rest = kaarten; rest != 0; rest &= rest - 1) {
+        const int slot = std::countr_zero(rest);
         const Kaart& kaart = hand[slot];
         const int kleur = kaart.Kleur;
         if (kaart.Waarde < laagsteWaarde_[kleur]) {
             laagsteWaarde_[kleur] = static_cast<int8_t>(kaart.Waarde);
             laagsteSlot_[kleur] = static_cast<int8_t>(slot);
         }
-        kans_[slot] = Basis(slot, true);
+        kans_[slot] = Basis(kaart, true);
     }
     // The lowest card of a suit is never blended, so its chance stays the
     // plain one while the others of its suit are blended with it. The sum
     // of the hand's chances goes in slot order, as it always went.
     float som = 0;
-    for (int slot = 1; slot <= n_; ++slot) {
-        const Kaart& kaart = hand[slot];
-        const int kleur = kaart.Kleur;
+    for (unsigned rest = kaarten; rest != 0; rest &= rest - 1) {
+        const int slot = std::countr_zero(rest);
+        const int kleur = hand[slot].Kleur;
         const int m = laagsteSlot_[kleur];
         if (m != slot && kleur != s.Troef && laagsteWaarde_[kleur] < 10)
             kans_[slot] = static_cast<float>(0.2 * kans_[slot] + 0.8 * kans_[m]);
-        if (kaart.IsKaart())
-            som += NietNegatief(kans_[slot]);
+        som += NietNegatief(kans_[slot]);
     }
     som_ = som;
     kansenBekend_ = true;
 }
 
-float Beslissing::Basis(int k, bool metTroefBonus) const
+float Beslissing::Basis(const Kaart& c, bool metTroefBonus) const
 {
-    const Kaart& c = s_.Spelers[p_].Kaart[k];
     const bool troef = c.Kleur == s_.Troef;
     // Each step is computed in double and kept in single, as the values
     // were always held; adding 0.0 to a single changes nothing.
@@ -69,22 +75,24 @@ float Beslissing::Basis(int k, bool metTroefBonus) const
 
 float Beslissing::Gemengd(int k) const
 {
-    const float v = Basis(k, true);
+    const auto& hand = s_.Spelers[p_].Kaart;
+    const float v = Basis(hand[k], true);
     // A high card held with a small one of its suit counts mostly as the
     // small one, whose own chance needs no such blend.
-    const Kaart& c = s_.Spelers[p_].Kaart[k];
+    const Kaart& c = hand[k];
     const int laagste = laagsteWaarde_[c.Kleur];
     const int m = laagste < 15 ? laagsteSlot_[c.Kleur] : 0;
     if (m != k && c.Kleur != s_.Troef && laagste < 10)
-        return static_cast<float>(0.2 * v + 0.8 * Basis(m, true));
+        return static_cast<float>(0.2 * v + 0.8 * Basis(hand[m], true));
     return v;
 }
 
 float Beslissing::AndereSlagKans(int k, bool metTroefBonus) const
 {
     // Only a trump's chance depends on the bonus, and a trump is never blended.
-    if (!metTroefBonus && s_.Spelers[p_].Kaart[k].Kleur == s_.Troef)
-        return Basis(k, false);
+    const Kaart& c = s_.Spelers[p_].Kaart[k];
+    if (!metTroefBonus && c.Kleur == s_.Troef)
+        return Basis(c, false);
     return k >= 1 && k <= n_ ? kans_[k] : Gemengd(k);
 }
 

@@ -39,7 +39,7 @@ private:
     void BepaalKansen();
     void BepaalErboven();
     // The chance before the blend with the suit's lowest card.
-    float Basis(int slot, bool metTroefBonus) const;
+    float Basis(const Kaart& kaart, bool metTroefBonus) const;
     float Gemengd(int slot) const;
     float AndereSlagKans(int slot, bool metTroefBonus) const;
     int Erboven(int slot) const;
