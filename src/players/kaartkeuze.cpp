@@ -5,7 +5,9 @@
 #include "core/regels.h"
 #include "handwaardering.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 namespace wippel {
@@ -154,30 +156,21 @@ int GooiWeg(Beslissing& b, const SpeelbareLijsten& l, int rang)
 
     // From the start place one way through the ranking: upwards for a
     // positive rank, downwards for a negative one. Only when that way
-    // holds none, the nearest card on the other side of the start.
-    const int start = rang > 0 ? rang : rang + orde.n + 1;
-    const bool omhoog = rang > 0;
-    int eerste = 0, andere = 0; // places in the ranking, 0 for none yet
-    int eersteSlot = 0, andereSlot = 0;
+    // holds none, the nearest card on the other side of the start. Going
+    // down is going up in negative places, so one key orders both: the
+    // smallest key is the card the search meets first.
+    if (aantalWeg == 0)
+        throw FataleFout{"Fatale fout in GooiWeg"};
+    const int richting = rang > 0 ? 1 : -1;
+    const int start = richting * (rang > 0 ? rang : rang + orde.n + 1);
+    int eerst = std::numeric_limits<int>::max();
     for (int i = 1; i <= aantalWeg; ++i) {
         const int j = weg[i];
-        const int plek = orde.Plek(j);
-        const bool dezeKant = omhoog ? plek >= start : plek <= start;
-        if (dezeKant) {
-            if (eerste == 0 || (omhoog ? plek < eerste : plek > eerste)) {
-                eerste = plek;
-                eersteSlot = orde.Slot(j);
-            }
-        } else if (andere == 0 || (omhoog ? plek > andere : plek < andere)) {
-            andere = plek;
-            andereSlot = orde.Slot(j);
-        }
+        const int d = richting * orde.Plek(j);
+        const int sleutel = d >= start ? d : 1000 - d;
+        eerst = std::min(eerst, sleutel * 16 + orde.Slot(j));
     }
-    if (eerste != 0)
-        return eersteSlot;
-    if (andere != 0)
-        return andereSlot;
-    throw FataleFout{"Fatale fout in GooiWeg"};
+    return eerst & 15;
 }
 
 int GooiWeg(const SpelStaat& s, const SpeelbareLijsten& l, int p, int rang)
