@@ -3,6 +3,7 @@
 
 #include "handwaardering.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -13,17 +14,20 @@ Beslissing::Beslissing(const SpelStaat& s, int p) : s_(s), p_(p), n_(s.KaartenDe
 void Beslissing::BepaalKansen()
 {
     const SpelStaat& s = s_;
-    // Each factor is the double the chance was always multiplied by; a
-    // trump looks up place 5 instead of its suit's.
-    if (p_ == s.Opkomer)
-        factor_.fill(1 + 0.2 * s.KeerOpgekomen[s.Troef]);
-    else
-        for (int kleur = 0; kleur <= 4; ++kleur)
-            factor_[kleur] = 1 - 0.2 * s.KeerOpgekomen[kleur];
-    factor_[5] = std::sqrt(s.KeerOpgekomen[s.Troef] + 1.0);
+    // Each factor is the double the chance was always multiplied by. A
+    // trump has its own factor, its own round factor and the bonus; looked
+    // up by suit, a card needs no test whether it is one.
+    const double troefFactor = std::sqrt(s.KeerOpgekomen[s.Troef] + 1.0);
     const int f = NietNegatief(4 - s.AantalKaarten);
-    ronde_[0] = 1 - 0.18 * f;
-    ronde_[1] = 1 + 0.08 * f;
+    const bool opkomer = p_ == s.Opkomer;
+    for (int kleur = 0; kleur <= 4; ++kleur) {
+        const bool troef = kleur == s.Troef;
+        factor_[kleur] = troef     ? troefFactor
+                         : opkomer ? 1 + 0.2 * s.KeerOpgekomen[s.Troef]
+                                   : 1 - 0.2 * s.KeerOpgekomen[kleur];
+        ronde_[kleur] = troef ? 1 + 0.08 * f : 1 - 0.18 * f;
+        bonus_[kleur] = troef ? 0.41 : 0.0;
+    }
 
     // Every empty slot (suit 0, no rank) has the same chance, and a blend
     // of two equal chances is that chance: only the cards need working out.
@@ -34,28 +38,28 @@ void Beslissing::BepaalKansen()
         kans_[slot] = leeg;
         kaarten |= static_cast<unsigned>(hand[slot].IsKaart()) << slot;
     }
-    laagsteWaarde_.fill(15);
-    laagsteSlot_.fill(0);
+    // Per suit the lowest rank and the first slot holding it, as one key
+    // whose smallest value is that card; the smaller of two keys is taken
+    // without a jump.
+    laagste_.fill(GeenLaagste);
     for (unsigned rest = kaarten; rest != 0; rest &= rest - 1) {
         const int slot = std::countr_zero(rest);
         const Kaart& kaart = hand[slot];
-        const int kleur = kaart.Kleur;
-        if (kaart.Waarde < laagsteWaarde_[kleur]) {
-            laagsteWaarde_[kleur] = static_cast<int8_t>(kaart.Waarde);
-            laagsteSlot_[kleur] = static_cast<int8_t>(slot);
-        }
+        laagste_[kaart.Kleur] = std::min(laagste_[kaart.Kleur], kaart.Waarde * 16 + slot);
         kans_[slot] = Basis(kaart, true);
     }
     // The lowest card of a suit is never blended, so its chance stays the
     // plain one while the others of its suit are blended with it. The sum
-    // of the hand's chances goes in slot order, as it always went.
+    // of the hand's chances goes in slot order, as it always went. Both
+    // chances are worked out and the one that applies is picked by index:
+    // whether a card is blended is anyone's guess, and a wrong guess costs
+    // more than the sum.
     float som = 0;
     for (unsigned rest = kaarten; rest != 0; rest &= rest - 1) {
         const int slot = std::countr_zero(rest);
-        const int kleur = hand[slot].Kleur;
-        const int m = laagsteSlot_[kleur];
-        if (m != slot && kleur != s.Troef && laagsteWaarde_[kleur] < 10)
-            kans_[slot] = static_cast<float>(0.2 * kans_[slot] + 0.8 * kans_[m]);
+        const int m = Mengt(hand[slot], slot);
+        const std::array<float, 2> keuze{kans_[slot], Meng(kans_[slot], kans_[m])};
+        kans_[slot] = keuze[m != 0];
         som += NietNegatief(kans_[slot]);
     }
     som_ = som;
@@ -64,27 +68,35 @@ void Beslissing::BepaalKansen()
 
 float Beslissing::Basis(const Kaart& c, bool metTroefBonus) const
 {
-    const bool troef = c.Kleur == s_.Troef;
     // Each step is computed in double and kept in single, as the values
     // were always held; adding 0.0 to a single changes nothing.
     float v = s_.WaardeKans[c.Waarde];
-    v = static_cast<float>(v + 0.41 * (troef & metTroefBonus));
-    v = static_cast<float>(v * factor_[troef ? 5 : c.Kleur]);
-    return static_cast<float>(v * ronde_[troef ? 1 : 0]);
+    v = static_cast<float>(v + (metTroefBonus ? bonus_[c.Kleur] : 0.0));
+    v = static_cast<float>(v * factor_[c.Kleur]);
+    return static_cast<float>(v * ronde_[c.Kleur]);
+}
+
+int Beslissing::Mengt(const Kaart& c, int k) const
+{
+    // A high card held with a small one of its suit counts mostly as the
+    // small one, whose own chance needs no such blend; nor does a trump.
+    const int sleutel = laagste_[c.Kleur];
+    const int m = sleutel & 15;
+    const bool mengt = (m != k) & (c.Kleur != s_.Troef) & (sleutel < 10 * 16);
+    return m & -static_cast<int>(mengt);
+}
+
+float Beslissing::Meng(float eigen, float laagste)
+{
+    return static_cast<float>(0.2 * eigen + 0.8 * laagste);
 }
 
 float Beslissing::Gemengd(int k) const
 {
     const auto& hand = s_.Spelers[p_].Kaart;
     const float v = Basis(hand[k], true);
-    // A high card held with a small one of its suit counts mostly as the
-    // small one, whose own chance needs no such blend.
-    const Kaart& c = hand[k];
-    const int laagste = laagsteWaarde_[c.Kleur];
-    const int m = laagste < 15 ? laagsteSlot_[c.Kleur] : 0;
-    if (m != k && c.Kleur != s_.Troef && laagste < 10)
-        return static_cast<float>(0.2 * v + 0.8 * Basis(hand[m], true));
-    return v;
+    const int m = Mengt(hand[k], k);
+    return m != 0 ? Meng(v, Basis(hand[m], true)) : v;
 }
 
 float Beslissing::AndereSlagKans(int k, bool metTroefBonus) const

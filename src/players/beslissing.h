@@ -40,6 +40,10 @@ private:
     void BepaalErboven();
     // The chance before the blend with the suit's lowest card.
     float Basis(const Kaart& kaart, bool metTroefBonus) const;
+    // The slot of the lowest card of its suit when the card in slot `k` is
+    // blended with it, else 0.
+    int Mengt(const Kaart& kaart, int k) const;
+    static float Meng(float eigen, float laagste);
     float Gemengd(int slot) const;
     float AndereSlagKans(int slot, bool metTroefBonus) const;
     int Erboven(int slot) const;
@@ -47,13 +51,14 @@ private:
     const SpelStaat& s_;
     int p_;
     int n_; // the slots of this round
-    // Per suit: the first slot holding its lowest card, and that rank.
-    std::array<int8_t, 5> laagsteSlot_;
-    std::array<int8_t, 5> laagsteWaarde_{};
-    // The factors of a card's chance that depend on its suit and on the
-    // trick so far, each the same for every card it applies to.
-    std::array<double, 6> factor_; // per suit, and for a trump
-    std::array<double, 2> ronde_;  // for the others, and for a trump
+    // Per suit: 16 × its lowest rank + the first slot holding that rank.
+    static constexpr int GeenLaagste = 15 * 16;
+    std::array<int, 5> laagste_;
+    // The factors of a card's chance by its suit, the same for every card
+    // of it this decision; a trump's are its own.
+    std::array<double, 5> factor_;
+    std::array<double, 5> ronde_;
+    std::array<double, 5> bonus_;
     bool kansenBekend_ = false;
     bool erbovenBekend_ = false;
     // Per slot of the round: the chance with the trump bonus, the cards
