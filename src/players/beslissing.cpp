@@ -34,6 +34,7 @@ void Beslissing::BepaalKansen()
     const auto& hand = s.Spelers[p_].Kaart;
     const float leeg = Basis(GeenKaart, true);
     unsigned kaarten = 0;
+    kans_[0] = 0; // read by the blend that is not picked
     for (int slot = 1; slot <= n_; ++slot) {
         kans_[slot] = leeg;
         kaarten |= static_cast<unsigned>(hand[slot].IsKaart()) << slot;
@@ -41,12 +42,19 @@ void Beslissing::BepaalKansen()
     // Per suit the lowest rank and the first slot holding it, as one key
     // whose smallest value is that card; the smaller of two keys is taken
     // without a jump.
-    laagste_.fill(GeenLaagste);
+    std::array<int, 5> laagste;
+    laagste.fill(GeenLaagste);
     for (unsigned rest = kaarten; rest != 0; rest &= rest - 1) {
         const int slot = std::countr_zero(rest);
         const Kaart& kaart = hand[slot];
-        laagste_[kaart.Kleur] = std::min(laagste_[kaart.Kleur], kaart.Waarde * 16 + slot);
+        laagste[kaart.Kleur] = std::min(laagste[kaart.Kleur], kaart.Waarde * 16 + slot);
         kans_[slot] = Basis(kaart, true);
+    }
+    // A high card held with a small one of its suit counts mostly as the
+    // small one, whose own chance needs no such blend; nor does a trump.
+    for (int kleur = 0; kleur <= 4; ++kleur) {
+        const bool mengt = (laagste[kleur] < 10 * 16) & (kleur != s.Troef);
+        mengMet_[kleur] = (laagste[kleur] & 15) & -static_cast<int>(mengt);
     }
     // The lowest card of a suit is never blended, so its chance stays the
     // plain one while the others of its suit are blended with it. The sum
@@ -78,12 +86,8 @@ float Beslissing::Basis(const Kaart& c, bool metTroefBonus) const
 
 int Beslissing::Mengt(const Kaart& c, int k) const
 {
-    // A high card held with a small one of its suit counts mostly as the
-    // small one, whose own chance needs no such blend; nor does a trump.
-    const int sleutel = laagste_[c.Kleur];
-    const int m = sleutel & 15;
-    const bool mengt = (m != k) & (c.Kleur != s_.Troef) & (sleutel < 10 * 16);
-    return m & -static_cast<int>(mengt);
+    const int m = mengMet_[c.Kleur];
+    return m & -static_cast<int>(m != k);
 }
 
 float Beslissing::Meng(float eigen, float laagste)

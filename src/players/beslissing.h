@@ -53,7 +53,9 @@ private:
     int n_; // the slots of this round
     // Per suit: 16 × its lowest rank + the first slot holding that rank.
     static constexpr int GeenLaagste = 15 * 16;
-    std::array<int, 5> laagste_;
+    // Per suit the slot of the card the others of the suit blend with; 0
+    // when they keep their own chance.
+    std::array<int, 5> mengMet_;
     // The factors of a card's chance by its suit, the same for every card
     // of it this decision; a trump's are its own.
     std::array<double, 5> factor_;
