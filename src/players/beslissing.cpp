@@ -135,11 +135,7 @@ constexpr auto BitsIn = [] {
 int Beslissing::Erboven(int k) const
 {
     const Kaart& c = s_.Spelers[p_].Kaart[k];
-    if (c.Kleur < 1 || (nietTeVolgen_ & (1u << c.Kleur)))
-        return 0;
-    const auto kleur = static_cast<unsigned>(onbekend_ >> ((c.Kleur - 1) * 16)) & 0x7FFCu;
-    const int aantal = BitsIn[kleur >> (c.Waarde + 1)];
-    return c.Kleur == s_.Troef ? aantal : aantal + onbekendeTroeven_;
+    return BitsIn[onbekendIn_[c.Kleur] >> (c.Waarde + 1)] + troevenErbij_[c.Kleur];
 }
 
 void Beslissing::BepaalErboven()
@@ -160,9 +156,18 @@ void Beslissing::BepaalErboven()
         }
         nietTeVolgen &= (geen[1] ? 2u : 0u) | (geen[2] ? 4u : 0u) | (geen[3] ? 8u : 0u) | (geen[4] ? 16u : 0u);
     }
-    nietTeVolgen_ = nietTeVolgen;
-    onbekend_ = s.OnbekendVoor(p_);
-    onbekendeTroeven_ = troef >= 1 ? Aantal(onbekend_ & KleurBits(troef)) : 0;
+    const uint64_t onbekend = s.OnbekendVoor(p_);
+    const int onbekendeTroeven = troef >= 1 ? Aantal(onbekend & KleurBits(troef)) : 0;
+    // Per suit its unseen ranks and the unseen trumps on top, both nothing
+    // for a suit nobody else can follow and for an empty slot; a card then
+    // needs no test.
+    onbekendIn_[0] = 0;
+    troevenErbij_[0] = 0;
+    for (int kleur = 1; kleur <= 4; ++kleur) {
+        const bool telt = !(nietTeVolgen & (1u << kleur));
+        onbekendIn_[kleur] = static_cast<unsigned>(onbekend >> ((kleur - 1) * 16)) & 0x7FFCu & (0u - telt);
+        troevenErbij_[kleur] = kleur == troef ? 0 : onbekendeTroeven & -static_cast<int>(telt);
+    }
     for (int slot = 1; slot <= n_; ++slot)
         erboven_[slot] = static_cast<int8_t>(Erboven(slot));
     erbovenBekend_ = true;

@@ -68,11 +68,10 @@ private:
     std::array<float, MaxSlots + 1> kans_;
     float som_ = 0; // of the chances of the cards in hand
     std::array<int8_t, MaxSlots + 1> erboven_;
-    // What the cards above need: the cards he cannot see, how many of them
-    // are trumps, and the suits (as bits) that nobody else can follow.
-    uint64_t onbekend_ = 0;
-    int onbekendeTroeven_ = 0;
-    unsigned nietTeVolgen_ = 0;
+    // What the cards above need, per suit: the ranks he cannot see, and
+    // the trumps he cannot see that beat it too.
+    std::array<unsigned, 5> onbekendIn_;
+    std::array<int, 5> troevenErbij_;
 };
 
 } // namespace wippel
