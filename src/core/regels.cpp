@@ -89,12 +89,36 @@ SpeelbareLijsten BepaalSpeelbareKaarten(const SpelStaat& s, int p)
     const unsigned troeven = troef >= 1 && troef <= 4 ? kleurSlots[troef] : 0;
 
     SpeelbareLijsten l;
+    l.kaartSlots = kaarten;
+    l.troefSlots = troeven;
+    l.speelbareSlots = speelbaar;
     VulLijst(l.Speelbaar, speelbaar);
-    VulLijst(l.Troeven, troeven);
-    VulLijst(l.SpeelbareTroeven, speelbaar & troeven);
-    VulLijst(l.NietTroeven, kaarten & ~troeven);
     VulLijst(l.SpeelbareNietTroeven, speelbaar & ~troeven);
     return l;
+}
+
+namespace {
+SlotLijst Lijst(unsigned slots)
+{
+    SlotLijst lijst;
+    VulLijst(lijst, slots);
+    return lijst;
+}
+} // namespace
+
+SlotLijst SpeelbareLijsten::Troeven() const
+{
+    return Lijst(troefSlots);
+}
+
+SlotLijst SpeelbareLijsten::SpeelbareTroeven() const
+{
+    return Lijst(speelbareSlots & troefSlots);
+}
+
+SlotLijst SpeelbareLijsten::NietTroeven() const
+{
+    return Lijst(kaartSlots & ~troefSlots);
 }
 
 void VerdeelSpeelbareKaarten(const SpelStaat& s, int p, SpeelbareLijsten& l)

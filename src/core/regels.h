@@ -27,15 +27,22 @@ bool HeeftTroef(const SpelStaat& s, int spelerNr);
 int HoogsteKaart(const Kaart& beste, const Kaart& nieuw, int troef);
 
 // Hand slots of one player that may be played, split by trumps, and by
-// whether they win the trick as it lies.
+// whether they win the trick as it lies. The lists of all trumps, playable
+// trumps and all non-trumps are made when asked: the computer players
+// choose from the others.
 struct SpeelbareLijsten {
     SlotLijst Speelbaar;
-    SlotLijst Troeven;
-    SlotLijst SpeelbareTroeven;
-    SlotLijst NietTroeven;
     SlotLijst SpeelbareNietTroeven;
     SlotLijst SlagTeHalenMet;
     SlotLijst SlagNietTeHalenMet;
+    // The hand's slots as bits: its cards, its trumps, the playable ones.
+    unsigned kaartSlots = 0;
+    unsigned troefSlots = 0;
+    unsigned speelbareSlots = 0;
+
+    SlotLijst Troeven() const;
+    SlotLijst SpeelbareTroeven() const;
+    SlotLijst NietTroeven() const;
 };
 
 // Fills every list but the two of winning, from the rules alone.

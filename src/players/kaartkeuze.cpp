@@ -137,9 +137,7 @@ int GooiWeg(Beslissing& b, const SpeelbareLijsten& l, int rang)
 
     const auto& hand = s.Spelers[p].Kaart;
     const Kaart& beste = s.OpTafel[s.SlagWinnaar];
-    unsigned mag = 0;
-    for (int i = 1; i <= l.Speelbaar.aantal; ++i)
-        mag |= 1u << l.Speelbaar[i];
+    const unsigned mag = l.speelbareSlots;
 
     // The whole hand is ranked, but only the places of the cards that may
     // go and do not take the trick are needed.
