@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <string>
 
@@ -144,12 +145,12 @@ int GooiWeg(Beslissing& b, const SpeelbareLijsten& l, int rang)
     Rangorde orde;
     std::array<int, MaxSlots + 1> weg;
     int aantalWeg = 0;
-    for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot) {
-        if (!hand[slot].IsKaart())
-            continue;
+    for (unsigned rest = l.kaartSlots; rest != 0; rest &= rest - 1) {
+        const int slot = std::countr_zero(rest);
         orde.Voegtoe(slot, Sterkte(b, slot, true));
-        if ((mag >> slot) & 1u && HoogsteKaart(beste, hand[slot], s.Troef) == 1)
-            weg[++aantalWeg] = orde.n;
+        const bool kan = ((mag >> slot) & 1u) & (HoogsteKaart(beste, hand[slot], s.Troef) == 1);
+        weg[aantalWeg + 1] = orde.n;
+        aantalWeg += kan;
     }
 
     // From the start place one way through the ranking: upwards for a
