@@ -17,16 +17,19 @@ void Beslissing::BepaalKansen()
     // Each factor is the double the chance was always multiplied by. A
     // trump has its own factor, its own round factor and the bonus; looked
     // up by suit, a card needs no test whether it is one.
-    const double troefFactor = std::sqrt(s.KeerOpgekomen[s.Troef] + 1.0);
+    const int troef = s.Troef;
+    if (p_ == s.Opkomer)
+        factor_.fill(1 + 0.2 * s.KeerOpgekomen[troef]);
+    else
+        for (int kleur = 0; kleur <= 4; ++kleur)
+            factor_[kleur] = 1 - 0.2 * s.KeerOpgekomen[kleur];
     const int f = NietNegatief(4 - s.AantalKaarten);
-    const bool opkomer = p_ == s.Opkomer;
-    for (int kleur = 0; kleur <= 4; ++kleur) {
-        const bool troef = kleur == s.Troef;
-        factor_[kleur] = troef     ? troefFactor
-                         : opkomer ? 1 + 0.2 * s.KeerOpgekomen[s.Troef]
-                                   : 1 - 0.2 * s.KeerOpgekomen[kleur];
-        ronde_[kleur] = troef ? 1 + 0.08 * f : 1 - 0.18 * f;
-        bonus_[kleur] = troef ? 0.41 : 0.0;
+    ronde_.fill(1 - 0.18 * f);
+    bonus_.fill(0.0);
+    if (troef >= 0 && troef <= 4) {
+        factor_[troef] = std::sqrt(s.KeerOpgekomen[troef] + 1.0);
+        ronde_[troef] = 1 + 0.08 * f;
+        bonus_[troef] = 0.41;
     }
 
     // Every empty slot (suit 0, no rank) has the same chance, and a blend
