@@ -11,6 +11,11 @@ namespace wippel {
 
 Beslissing::Beslissing(const SpelStaat& s, int p) : s_(s), p_(p), n_(s.KaartenDezeRonde()) {}
 
+Beslissing::Beslissing(const SpelStaat& s, int p, unsigned kaartSlots) : Beslissing(s, p)
+{
+    kaartSlots_ = kaartSlots;
+}
+
 void Beslissing::BepaalKansen()
 {
     const SpelStaat& s = s_;
@@ -36,12 +41,12 @@ void Beslissing::BepaalKansen()
     // of two equal chances is that chance: only the cards need working out.
     const auto& hand = s.Spelers[p_].Kaart;
     const float leeg = Basis(GeenKaart, true);
-    unsigned kaarten = 0;
+    kans_.fill(leeg);
     kans_[0] = 0; // read by the blend that is not picked
-    for (int slot = 1; slot <= n_; ++slot) {
-        kans_[slot] = leeg;
-        kaarten |= static_cast<unsigned>(hand[slot].IsKaart()) << slot;
-    }
+    if (kaartSlots_ == 0)
+        for (int slot = 1; slot <= n_; ++slot)
+            kaartSlots_ |= static_cast<unsigned>(hand[slot].IsKaart()) << slot;
+    const unsigned kaarten = kaartSlots_;
     // Per suit the lowest rank and the first slot holding it, as one key
     // whose smallest value is that card; the smaller of two keys is taken
     // without a jump.

@@ -15,6 +15,8 @@ namespace wippel {
 class Beslissing {
 public:
     Beslissing(const SpelStaat& s, int spelerNr);
+    // With the hand's card slots as bits, when the caller has them already.
+    Beslissing(const SpelStaat& s, int spelerNr, unsigned kaartSlots);
 
     const SpelStaat& Staat() const { return s_; }
     int Speler() const { return p_; }
@@ -51,6 +53,7 @@ private:
     const SpelStaat& s_;
     int p_;
     int n_; // the slots of this round
+    unsigned kaartSlots_ = 0; // 0 until known
     // Per suit: 16 × its lowest rank + the first slot holding that rank.
     static constexpr int GeenLaagste = 15 * 16;
     // Per suit the slot of the card the others of the suit blend with; 0

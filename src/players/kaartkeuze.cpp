@@ -226,7 +226,7 @@ int KaartKiezenComputer(const SpelStaat& s, int p)
         const int K = sp.KaartenInHand;
         const int H = l.SlagTeHalenMet.aantal;
         const int N = l.SlagNietTeHalenMet.aantal;
-        Beslissing b(s, p);
+        Beslissing b(s, p, l.kaartSlots);
         auto KK = [&](int rang, bool vlag) { return KiesKaartOpRang(b, l, rang, vlag); };
         auto GW = [&](int rang) { return GooiWeg(b, l, rang); };
         auto KL = [&](bool hoog) { return KomOpMetLageTroef(b, l, hoog); };
