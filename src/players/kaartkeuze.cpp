@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -22,8 +23,8 @@ namespace {
 // without a jump on every comparison. `slot` and `score` hold the order
 // once Rangschik has run.
 struct Rangorde {
-    std::array<int, MaxSlots + 1> slot{};
-    std::array<float, MaxSlots + 1> score{};
+    std::array<int, MaxSlots + 1> slot;
+    std::array<float, MaxSlots + 1> score;
     int n = 0;
 
     void Voegtoe(int nieuwSlot, float nieuwScore)
@@ -31,6 +32,7 @@ struct Rangorde {
         ++n;
         nieuwSlot_[n] = nieuwSlot;
         nieuwScore_[n] = nieuwScore;
+        sleutel_[n] = Sleutel(nieuwScore, n);
     }
 
     int Slot(int j) const { return nieuwSlot_[j]; }
@@ -38,10 +40,10 @@ struct Rangorde {
     // The place of the j-th entry gathered.
     int Plek(int j) const
     {
-        const float eigen = nieuwScore_[j];
+        const uint64_t eigen = sleutel_[j];
         int plek = 1;
         for (int i = 1; i <= n; ++i)
-            plek += (nieuwScore_[i] < eigen) | ((nieuwScore_[i] == eigen) & (i > j));
+            plek += sleutel_[i] < eigen;
         return plek;
     }
 
@@ -55,8 +57,20 @@ struct Rangorde {
     }
 
 private:
+    // One number per entry that orders as the scores do and, on equal
+    // scores, puts the later entry first: the score's bits turned so that
+    // they count up with it (with -0 made +0 first, as the two are equal),
+    // then the entry's number counted down.
+    static uint64_t Sleutel(float score, int i)
+    {
+        const auto bits = std::bit_cast<uint32_t>(score + 0.0f);
+        const uint32_t omkeren = static_cast<uint32_t>(static_cast<int32_t>(bits) >> 31) | 0x80000000u;
+        return (static_cast<uint64_t>(bits ^ omkeren) << 4) | static_cast<uint64_t>(15 - i);
+    }
+
     std::array<int, MaxSlots + 1> nieuwSlot_;
     std::array<float, MaxSlots + 1> nieuwScore_;
+    std::array<uint64_t, MaxSlots + 1> sleutel_;
 };
 
 bool IsLaatste(const SpelStaat& s, int p)
