@@ -93,7 +93,6 @@ SpeelbareLijsten BepaalSpeelbareKaarten(const SpelStaat& s, int p)
     l.troefSlots = troeven;
     l.speelbareSlots = speelbaar;
     VulLijst(l.Speelbaar, speelbaar);
-    VulLijst(l.SpeelbareNietTroeven, speelbaar & ~troeven);
     return l;
 }
 
@@ -119,6 +118,11 @@ SlotLijst SpeelbareLijsten::SpeelbareTroeven() const
 SlotLijst SpeelbareLijsten::NietTroeven() const
 {
     return Lijst(kaartSlots & ~troefSlots);
+}
+
+SlotLijst SpeelbareLijsten::SpeelbareNietTroeven() const
+{
+    return Lijst(speelbareSlots & ~troefSlots);
 }
 
 void VerdeelSpeelbareKaarten(const SpelStaat& s, int p, SpeelbareLijsten& l)

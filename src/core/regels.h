@@ -27,12 +27,11 @@ bool HeeftTroef(const SpelStaat& s, int spelerNr);
 int HoogsteKaart(const Kaart& beste, const Kaart& nieuw, int troef);
 
 // Hand slots of one player that may be played, split by trumps, and by
-// whether they win the trick as it lies. The lists of all trumps, playable
-// trumps and all non-trumps are made when asked: the computer players
-// choose from the others.
+// whether they win the trick as it lies. The lists split by trumps are
+// made when asked, from the hand's slots as bits: a decision seldom needs
+// one.
 struct SpeelbareLijsten {
     SlotLijst Speelbaar;
-    SlotLijst SpeelbareNietTroeven;
     SlotLijst SlagTeHalenMet;
     SlotLijst SlagNietTeHalenMet;
     // The hand's slots as bits: its cards, its trumps, the playable ones.
@@ -43,6 +42,7 @@ struct SpeelbareLijsten {
     SlotLijst Troeven() const;
     SlotLijst SpeelbareTroeven() const;
     SlotLijst NietTroeven() const;
+    SlotLijst SpeelbareNietTroeven() const;
 };
 
 // Fills every list but the two of winning, from the rules alone.

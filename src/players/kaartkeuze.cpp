@@ -110,8 +110,8 @@ int KiesKaartOpRang(Beslissing& b, const SpeelbareLijsten& l, int rang, bool met
 {
     const SpelStaat& s = b.Staat();
     const int p = b.Speler();
-    const SlotLijst& kandidaten =
-        (!metTroefBonus && l.SpeelbareNietTroeven.aantal > 0) ? l.SpeelbareNietTroeven : l.SlagTeHalenMet;
+    const bool nietTroeven = !metTroefBonus && (l.speelbareSlots & ~l.troefSlots) != 0;
+    const SlotLijst kandidaten = nietTroeven ? l.SpeelbareNietTroeven() : l.SlagTeHalenMet;
     if (kandidaten.aantal == 0 || rang == 0)
         throw FataleFout{};
 
