@@ -16,6 +16,16 @@ Beslissing::Beslissing(const SpelStaat& s, int p, unsigned kaartSlots) : Besliss
     kaartSlots_ = kaartSlots;
 }
 
+unsigned Beslissing::KaartSlots()
+{
+    if (kaartSlots_ == 0) {
+        const auto& hand = s_.Spelers[p_].Kaart;
+        for (int slot = 1; slot <= n_; ++slot)
+            kaartSlots_ |= static_cast<unsigned>(hand[slot].IsKaart()) << slot;
+    }
+    return kaartSlots_;
+}
+
 void Beslissing::BepaalKansen()
 {
     const SpelStaat& s = s_;
@@ -43,10 +53,7 @@ void Beslissing::BepaalKansen()
     const float leeg = Basis(GeenKaart, true);
     kans_.fill(leeg);
     kans_[0] = 0; // read by the blend that is not picked
-    if (kaartSlots_ == 0)
-        for (int slot = 1; slot <= n_; ++slot)
-            kaartSlots_ |= static_cast<unsigned>(hand[slot].IsKaart()) << slot;
-    const unsigned kaarten = kaartSlots_;
+    const unsigned kaarten = KaartSlots();
     // Per suit the lowest rank and the first slot holding it, as one key
     // whose smallest value is that card; the smaller of two keys is taken
     // without a jump.
@@ -176,8 +183,12 @@ void Beslissing::BepaalErboven()
         onbekendIn_[kleur] = static_cast<unsigned>(onbekend >> ((kleur - 1) * 16)) & 0x7FFCu & (0u - telt);
         troevenErbij_[kleur] = kleur == troef ? 0 : onbekendeTroeven & -static_cast<int>(telt);
     }
-    for (int slot = 1; slot <= n_; ++slot)
+    // An empty slot has none above it.
+    erboven_.fill(0);
+    for (unsigned rest = KaartSlots(); rest != 0; rest &= rest - 1) {
+        const int slot = std::countr_zero(rest);
         erboven_[slot] = static_cast<int8_t>(Erboven(slot));
+    }
     erbovenBekend_ = true;
 }
 

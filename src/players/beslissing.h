@@ -38,6 +38,7 @@ public:
     float VerwachtAantalSlagen();
 
 private:
+    unsigned KaartSlots();
     void BepaalKansen();
     void BepaalErboven();
     // The chance before the blend with the suit's lowest card.
