@@ -85,14 +85,26 @@ int KaartenErboven(const SpelStaat& s, int p, int k)
     return Beslissing(s, p).KaartenErboven(k);
 }
 
+namespace {
+// The same with the hand's card slots as bits.
+int VolgendeKaartZelfdeKleur(const SpelStaat& s, int p, int k, unsigned kaartSlots)
+{
+    const unsigned verder = kaartSlots >> (k + 1);
+    if (verder == 0)
+        return 0;
+    const auto& hand = s.Spelers[p].Kaart;
+    const int j = k + 1 + std::countr_zero(verder);
+    return hand[j].Kleur == hand[k].Kleur ? j : -1;
+}
+} // namespace
+
 int VolgendeKaartZelfdeKleur(const SpelStaat& s, int p, int k)
 {
     const auto& hand = s.Spelers[p].Kaart;
-    for (int j = k + 1; j <= MaxSlots; ++j) {
-        if (hand[j].Waarde >= 2)
-            return hand[j].Kleur == hand[k].Kleur ? j : -1;
-    }
-    return 0;
+    unsigned kaarten = 0;
+    for (int j = 1; j <= MaxSlots; ++j)
+        kaarten |= static_cast<unsigned>(hand[j].Waarde >= 2) << j;
+    return VolgendeKaartZelfdeKleur(s, p, k, kaarten);
 }
 
 float Sterkte(Beslissing& b, int k, bool metTroefBonus)
@@ -120,7 +132,7 @@ int KiesKaartOpRang(Beslissing& b, const SpeelbareLijsten& l, int rang, bool met
         const int slot = kandidaten[i];
         float sterkte = Sterkte(b, slot, metTroefBonus);
         if (rang == 1) {
-            const int j = VolgendeKaartZelfdeKleur(s, p, slot);
+            const int j = VolgendeKaartZelfdeKleur(s, p, slot, l.kaartSlots);
             if (j >= 1)
                 sterkte = static_cast<float>(0.65 * sterkte + 0.35 * (25 - b.KaartenErboven(j)) / 25.0);
         }
