@@ -36,22 +36,36 @@ void VulWaardeKans(SpelStaat& s)
         s.WaardeKans[w] = static_cast<float>(0.7 * std::pow(w / 14.0, 2.8));
 }
 
+namespace {
+// Card number n is rank 2 + n % 13 of suit 1 + n / 13: the stock in the
+// order it is built, klaveren first.
+constexpr auto Kaartnummers = [] {
+    std::array<Kaart, 52> kaarten{};
+    for (int n = 0; n < 52; ++n)
+        kaarten[n] = Kaart{static_cast<int16_t>(2 + n % 13), static_cast<int16_t>(1 + n / 13)};
+    return kaarten;
+}();
+} // namespace
+
 void BouwEnSchudStapel(SpelStaat& s, Willekeur& rnd)
 {
-    int i = 1;
-    for (int kleur = 1; kleur <= 4; ++kleur) {
-        for (int waarde = 2; waarde <= 14; ++waarde) {
-            s.Stapel[i++] = Kaart{static_cast<int16_t>(waarde), static_cast<int16_t>(kleur)};
+    for (int kleur = 1; kleur <= 4; ++kleur)
+        for (int waarde = 2; waarde <= 14; ++waarde)
             s.KaartPlaats[kleur][waarde] = InStapel;
-        }
-    }
     // Every card is in the stock again: what ZetPlaats would leave, in one go.
     s.KaartenBij = {};
     s.KaartenBij[InStapel] = KleurBits(1) | KleurBits(2) | KleurBits(3) | KleurBits(4);
-    for (i = 1; i <= 52; ++i) {
+    // Shuffled as card numbers, which move cheaper than cards, and turned
+    // into cards once.
+    std::array<uint8_t, 53> nummer;
+    for (int i = 1; i <= 52; ++i)
+        nummer[i] = static_cast<uint8_t>(i - 1);
+    for (int i = 1; i <= 52; ++i) {
         const int j = rnd.Onder(52) + 1;
-        std::swap(s.Stapel[i], s.Stapel[j]);
+        std::swap(nummer[i], nummer[j]);
     }
+    for (int i = 1; i <= 52; ++i)
+        s.Stapel[i] = Kaartnummers[nummer[i]];
     s.AantalInStapel = 52;
 }
 
