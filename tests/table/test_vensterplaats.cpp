@@ -94,7 +94,7 @@ void TestVensterplaats::overEenHerstart()
     QByteArray ini;
     {
         Opstelling eerste;
-        // The very first start: the design's size, nothing stored yet.
+        // The very first start: the game's start size, nothing stored yet.
         QCOMPARE(eerste.venster().frameGeometry().size(), QSize(648, 460));
         eerste.venster().setGeometry(plek);
         if (gemaximaliseerd)
