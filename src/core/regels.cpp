@@ -64,6 +64,13 @@ void VulLijst(SlotLijst& lijst, unsigned slots)
     lijst.aantal = n;
 }
 
+SlotLijst Lijst(unsigned slots)
+{
+    SlotLijst lijst;
+    VulLijst(lijst, slots);
+    return lijst;
+}
+
 } // namespace
 
 SpeelbareLijsten BepaalSpeelbareKaarten(const SpelStaat& s, int p)
@@ -95,15 +102,6 @@ SpeelbareLijsten BepaalSpeelbareKaarten(const SpelStaat& s, int p)
     VulLijst(l.Speelbaar, speelbaar);
     return l;
 }
-
-namespace {
-SlotLijst Lijst(unsigned slots)
-{
-    SlotLijst lijst;
-    VulLijst(lijst, slots);
-    return lijst;
-}
-} // namespace
 
 SlotLijst SpeelbareLijsten::Troeven() const
 {
@@ -149,10 +147,7 @@ void VerdeelSpeelbareKaarten(const SpelStaat& s, int p, SpeelbareLijsten& l)
 
 bool MagSpelen(const SpeelbareLijsten& l, int slot)
 {
-    for (int i = 1; i <= l.Speelbaar.aantal; ++i)
-        if (l.Speelbaar[i] == slot)
-            return true;
-    return false;
+    return slot >= 1 && slot <= MaxSlots && ((l.speelbareSlots >> slot) & 1u);
 }
 
 void MarkeerSpeelbareKaarten(SpelStaat& s, int p, const SpeelbareLijsten& l)
