@@ -42,6 +42,8 @@ class TestKaartkeuze : public QObject {
 private slots:
     void speelbareKaarten_data();
     void speelbareKaarten();
+    void lijstenNaarTroef_data();
+    void lijstenNaarTroef();
     void hoogsteKaart_data();
     void hoogsteKaart();
     void kaartenErboven();
@@ -84,6 +86,43 @@ void TestKaartkeuze::speelbareKaarten()
     MarkeerSpeelbareKaarten(s, z.speler);
     QCOMPARE(Speelbaar(s, z.speler), speelbaar);
     QCOMPARE(BepaalSpeelbareKaarten(s, z.speler).Speelbaar.aantal, speelbaar.count('1'));
+}
+
+QString Slots(const SlotLijst& lijst)
+{
+    QStringList plekken;
+    for (int i = 1; i <= lijst.aantal; ++i)
+        plekken << QString::number(lijst[i]);
+    return plekken.join(',');
+}
+
+void TestKaartkeuze::lijstenNaarTroef_data()
+{
+    QTest::addColumn<Situatie>("z");
+    QTest::addColumn<QString>("troeven");
+    QTest::addColumn<QString>("speelbareTroeven");
+    QTest::addColumn<QString>("nietTroeven");
+    QTest::addColumn<QString>("speelbareNietTroeven");
+
+    // Harten is trump; slot 4 is empty.
+    QTest::newRow("kleur bekennen houdt de troef vast")
+        << Zet(1, 2, {"s5"}, {"h9", "s3", "k2", "-", "s9"}) << "1" << "" << "2,3,5" << "2,5";
+    auto introeven = Zet(1, 2, {"r5"}, {"h9", "s3", "k2", "-", "h4"});
+    introeven.introeven = true;
+    QTest::newRow("introeven verplicht") << introeven << "1,5" << "1,5" << "2,3" << "";
+}
+
+void TestKaartkeuze::lijstenNaarTroef()
+{
+    QFETCH(Situatie, z);
+    z.ronde = 5;
+    SpelStaat s;
+    ZetOp(s, z);
+    const SpeelbareLijsten l = BepaalSpeelbareKaarten(s, z.speler);
+    QTEST(Slots(l.Troeven()), "troeven");
+    QTEST(Slots(l.SpeelbareTroeven()), "speelbareTroeven");
+    QTEST(Slots(l.NietTroeven()), "nietTroeven");
+    QTEST(Slots(l.SpeelbareNietTroeven()), "speelbareNietTroeven");
 }
 
 void TestKaartkeuze::hoogsteKaart_data()
