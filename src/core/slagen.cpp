@@ -54,6 +54,8 @@ void Spel::KaartLeggen(int k)
         tafel_->ToontTeksten() ? "De kaart die " + speler.Naam + " heeft opgelegd" : std::string();
     Bewaakt([&] { onderbreking_->SpeelKaart(p, k, kaart, tooltip, VerschuifStappen(opties.Animatiesnelheid)); });
     LegOpTafel(*this, p, k, kaart);
+    if (bewaarRondeBegin_ && RondeNr >= 1 && RondeNr < static_cast<int>(rondeKaarten_.size()))
+        rondeKaarten_[RondeNr].push_back(kaart);
     if (verslag_)
         verslag_->KaartGespeeld(*this, p, k);
 

@@ -103,6 +103,11 @@ public:
     // Whether each round's start is kept for RondeBegin (on by default); a
     // run that never looks back saves the copies.
     void BewaarRondeBegin(bool aan) { bewaarRondeBegin_ = aan; }
+    // The cards laid in round `ronde`, in the order they were laid; empty
+    // for a round not yet played.
+    const std::vector<Kaart>& RondeKaarten(int ronde) const;
+    // The seats, to play a round again as they played it.
+    const Stoel& Stoelen() const { return stoel_; }
 
 private:
     void ResetVars();
@@ -165,6 +170,7 @@ private:
     std::function<Datum()> vandaag_;
     Verslag* verslag_ = nullptr;
     std::vector<std::optional<SpelStaat>> rondeBegin_;
+    std::vector<std::vector<Kaart>> rondeKaarten_;
     bool bewaarRondeBegin_ = true;
     uint64_t generatie_ = 0;
     bool gestopt_ = false;

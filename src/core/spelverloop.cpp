@@ -39,6 +39,7 @@ void Spel::ResetVars()
     SpelSterkte = 0;
     toestand = Toestand::Geen;
     rondeBegin_.assign(MaxRondes + 1, std::nullopt);
+    rondeKaarten_.assign(MaxRondes + 1, {});
 }
 
 const SpelStaat* Spel::RondeBegin(int ronde) const
@@ -46,6 +47,14 @@ const SpelStaat* Spel::RondeBegin(int ronde) const
     if (ronde < 1 || ronde >= static_cast<int>(rondeBegin_.size()) || !rondeBegin_[ronde])
         return nullptr;
     return &*rondeBegin_[ronde];
+}
+
+const std::vector<Kaart>& Spel::RondeKaarten(int ronde) const
+{
+    static const std::vector<Kaart> geen;
+    if (ronde < 1 || ronde >= static_cast<int>(rondeKaarten_.size()))
+        return geen;
+    return rondeKaarten_[ronde];
 }
 
 void Spel::ResetRondeVars()

@@ -6,6 +6,8 @@
 
 #include "spelstaat.h"
 
+#include <memory>
+
 namespace wippel {
 
 class Stoel {
@@ -23,6 +25,9 @@ public:
     // The hint for the human: a bid while one is asked, a hand slot while a
     // card is wanted. By default what the computer would do in his seat.
     virtual int Advies(const SpelStaat& s);
+    // A seat of its own that plays as this one, without a clock, so a round
+    // can be played again on another thread; null: the usual players.
+    virtual std::unique_ptr<Stoel> Naspeler() const { return nullptr; }
 };
 
 } // namespace wippel

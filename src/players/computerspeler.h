@@ -11,6 +11,7 @@ class ComputerSpeler : public Stoel {
 public:
     Bod Bied(const SpelStaat& s, int speler) override;
     int KiesKaart(const SpelStaat& s, int speler) override;
+    std::unique_ptr<Stoel> Naspeler() const override { return std::make_unique<ComputerSpeler>(); }
 };
 
 } // namespace wippel

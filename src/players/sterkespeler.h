@@ -25,12 +25,21 @@ struct Denktijd {
     std::chrono::steady_clock::duration budget{};
 };
 
+// The same thought without the clock: a fixed number of deals, the least
+// the clock ever allows, so a decision can be made again exactly.
+inline Denktijd ZonderKlok(const Denktijd& d)
+{
+    return d.budget > std::chrono::steady_clock::duration::zero() ? Denktijd{d.minimum, d.minimum, {}} : d;
+}
+
 class SterkeSpeler : public Stoel {
 public:
     explicit SterkeSpeler(uint64_t zaad = 0, Denktijd denktijd = {});
 
     void ZetZaad(uint64_t zaad) { zaad_ = zaad; }
     void ZetDenktijd(const Denktijd& denktijd) { denktijd_ = denktijd; }
+    uint64_t Zaad() const { return zaad_; }
+    const Denktijd& denktijd() const { return denktijd_; }
 
     Bod Bied(const SpelStaat& s, int speler) override;
     int KiesKaart(const SpelStaat& s, int speler) override;
@@ -66,6 +75,10 @@ public:
     Bod Bied(const SpelStaat& s, int speler) override { return Voor(s, speler).Bied(s, speler); }
     int KiesKaart(const SpelStaat& s, int speler) override { return Voor(s, speler).KiesKaart(s, speler); }
     int Advies(const SpelStaat& s) override { return gewoon_.Advies(s); }
+    std::unique_ptr<Stoel> Naspeler() const override
+    {
+        return std::make_unique<Computerspelers>(sterk_.Zaad(), ZonderKlok(sterk_.denktijd()));
+    }
 
     // Whether the strong player decides for `speler` now.
     static bool Sterk(const SpelStaat& s, int speler)

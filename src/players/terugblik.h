@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Had ik het kunnen halen?": a round played again from its first card with
 // the computer players answering as they did, trying every order of the
-// human's playable cards. Tells how many tricks he could have ended with
-// and one way to make his bid. Pure game logic; the caller gives the time.
+// human's playable cards. Where the round follows what was really played,
+// the real cards are laid; elsewhere the seats decide. Tells how many
+// tricks he could have ended with and one way to make his bid, trick by
+// trick. Pure game logic; the caller gives the time.
 #pragma once
 
 #include "core/stoel.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -14,12 +17,21 @@
 
 namespace wippel {
 
+// One trick of the offered line, in the order the cards were laid.
+struct LijnSlag {
+    int opkomer = 0;
+    int winnaar = 0;
+    std::array<Kaart, AantalSpelers + 1> kaart{}; // per player 1..4
+};
+
 struct Terugblik {
     int bod = 0;
     uint32_t mogelijk = 0; // bit t: he could have ended the round with t tricks
     bool volledig = true;  // false when the time ran out before every order was tried
     std::vector<Kaart> lijn; // his cards in the order that makes his bid; empty when none was found
-    long knopen = 0;         // positions looked at
+    std::vector<LijnSlag> slagen; // the tricks of that line, when it was played out
+    std::array<std::string, AantalSpelers + 1> namen{};
+    long knopen = 0; // positions looked at
 
     int MinSlagen() const;
     int MaxSlagen() const;
@@ -32,12 +44,16 @@ void LegKaartStil(SpelStaat& s, int slot);
 // round is over.
 void SpeelComputersStil(SpelStaat& s, Stoel& stoel);
 
-// `begin` is the round after its last bid, before its first card. Stops
-// looking after `tijd` (then `volledig` is false).
-Terugblik KijkTerug(const SpelStaat& begin, Stoel& stoel, std::chrono::milliseconds tijd);
+// `begin` is the round after its last bid, before its first card; `echt`
+// the cards laid in it, in order (may be empty). The round as it was
+// played is followed to its end first, so its count is always among those
+// found; then looking stops after `tijd` (and `volledig` is false).
+Terugblik KijkTerug(const SpelStaat& begin, Stoel& stoel, std::chrono::milliseconds tijd,
+                    const std::vector<Kaart>& echt = {});
 
-// What the player is told: the tricks he could have taken ("minstens" and
-// "hoogstens" when the time ran out) and how to make his bid.
+// What the player is told: the counts of tricks he could have taken (when
+// they leave a gap, each of them; "minstens" and "hoogstens" when the time
+// ran out) and how to make his bid.
 std::string TerugblikTekst(const Terugblik& blik);
 
 } // namespace wippel

@@ -18,8 +18,12 @@ constexpr std::chrono::milliseconds Bedenktijd{1000};
 
 } // namespace
 
-frmTerugblik::frmTerugblik(const SpelStaat& begin, int ronde, QWidget* ouder) : QDialog(ouder), begin_(begin)
+frmTerugblik::frmTerugblik(const SpelStaat& begin, int ronde, QWidget* ouder, std::unique_ptr<Stoel> spelers,
+                           std::vector<Kaart> echt)
+    : QDialog(ouder), begin_(begin), spelers_(std::move(spelers)), echt_(std::move(echt))
 {
+    if (!spelers_)
+        spelers_ = std::make_unique<ComputerSpeler>();
     setWindowTitle(QStringLiteral("Had ik het kunnen halen?"));
     const int kaarten = begin.KaartenPerRonde[ronde];
     auto* kop = new QLabel(QStringLiteral("Ronde %1, %2 %3, troef %4; je bod was %5.")
@@ -45,9 +49,8 @@ frmTerugblik::frmTerugblik(const SpelStaat& begin, int ronde, QWidget* ouder) : 
 
     // The search has its own copy of the round and its own seat players.
     draad_ = QThread::create([this] {
-        ComputerSpeler spelers;
         try {
-            blik_ = KijkTerug(begin_, spelers, Bedenktijd);
+            blik_ = KijkTerug(begin_, *spelers_, Bedenktijd, echt_);
         } catch (const FataleFout&) {
             // A check of the computer players failed on a line never played:
             // nothing to tell, and no reason to end the game.

@@ -5,9 +5,13 @@
 #pragma once
 
 #include "core/spelstaat.h"
+#include "core/stoel.h"
 #include "players/terugblik.h"
 
 #include <QDialog>
+
+#include <memory>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -19,8 +23,11 @@ class frmTerugblik : public QDialog {
     Q_OBJECT
 
 public:
-    // `begin`: the round after its last bid (Spel::RondeBegin).
-    frmTerugblik(const SpelStaat& begin, int ronde, QWidget* ouder = nullptr);
+    // `begin`: the round after its last bid (Spel::RondeBegin); `spelers`
+    // the seats that played it (Stoel::Naspeler; null: the usual players)
+    // and `echt` the cards they laid (Spel::RondeKaarten).
+    frmTerugblik(const SpelStaat& begin, int ronde, QWidget* ouder = nullptr,
+                 std::unique_ptr<Stoel> spelers = nullptr, std::vector<Kaart> echt = {});
     ~frmTerugblik() override;
 
     bool Klaar() const { return klaar_; }
@@ -32,6 +39,8 @@ signals:
 
 private:
     SpelStaat begin_;
+    std::unique_ptr<Stoel> spelers_;
+    std::vector<Kaart> echt_;
     Terugblik blik_;
     QThread* draad_ = nullptr;
     bool klaar_ = false;

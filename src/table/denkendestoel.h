@@ -16,6 +16,10 @@ public:
     Bod Bied(const SpelStaat& s, int speler) override;
     int KiesKaart(const SpelStaat& s, int speler) override;
     int Advies(const SpelStaat& s) override { return gewoon_.Advies(s); }
+    std::unique_ptr<Stoel> Naspeler() const override
+    {
+        return std::make_unique<Computerspelers>(zaad_, ZonderKlok(denktijd_));
+    }
 
 private:
     ComputerSpeler gewoon_;

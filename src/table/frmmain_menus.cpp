@@ -262,7 +262,7 @@ void frmMain::MaakMenus()
 void frmMain::ToonTerugblik(int ronde)
 {
     if (const SpelStaat* begin = spel_.RondeBegin(ronde)) {
-        frmTerugblik venster(*begin, ronde, this);
+        frmTerugblik venster(*begin, ronde, this, spel_.Stoelen().Naspeler(), spel_.RondeKaarten(ronde));
         venster.exec();
     }
 }

@@ -10,6 +10,7 @@
 #include "core/spel.h"
 #include "core/willekeur.h"
 #include "players/computerspeler.h"
+#include "players/sterkespeler.h"
 #include "players/terugblik.h"
 #include "core/hiscore.h"
 
@@ -53,6 +54,28 @@ uint32_t AlleVolgordes(const SpelStaat& s, Stoel& stoel)
     }
     return uit;
 }
+
+// The same with the strong computer players, at a fixed number of deals so
+// each decision is made the same way again.
+struct SterkePartij {
+    static constexpr Denktijd Denken{6, 6, {}};
+    OpnameWeergave view;
+    HiScoreLijst score;
+    GeenOpslag opslag;
+    Willekeur rnd;
+    Computerspelers spelers;
+    Spel spel;
+
+    explicit SterkePartij(uint64_t zaad)
+        : rnd(Willekeur::VasteReeks(zaad)), spelers(zaad * 7919, Denken), spel(view, score, opslag, rnd, spelers)
+    {
+        view.opnemen = false;
+        spel.InitVars();
+        spel.opties.Computersterkte = 1;
+        spel.NieuwSpel();
+        SpeelSpelUit(spel);
+    }
+};
 
 int Slot(const SpelStaat& s, const Kaart& kaart)
 {
@@ -142,6 +165,59 @@ private slots:
         QVERIFY(haalbaar > 0 && haalbaar < rondes);
     }
 
+    // Against strong players, with the cards really laid: the count he
+    // really took is always among those found, also out of time, and the
+    // line offered makes his bid against seats that never saw the search,
+    // trick by trick as told.
+    void sterkeSpelersZoalsGespeeld()
+    {
+        int lijnen = 0;
+        int onvolledig = 0;
+        for (uint64_t zaad = 1; zaad <= 6; ++zaad) {
+            SterkePartij partij(zaad);
+            const Spel& spel = partij.spel;
+            QVERIFY(spel.SpelIsAfgelopen());
+            for (int r = 1; r <= spel.AantalRondes; ++r) {
+                const QString waar = QString("zaad %1, ronde %2").arg(zaad).arg(r);
+                const SpelStaat* begin = spel.RondeBegin(r);
+                QVERIFY(begin);
+                const std::vector<Kaart>& echt = spel.RondeKaarten(r);
+                QCOMPARE(int(echt.size()), AantalSpelers * spel.KaartenPerRonde[r]);
+                const int gehaald = spel.Spelers[1].Gehaald[r];
+                const auto tijd = std::chrono::milliseconds(r % 3 == 0 ? 0 : 120);
+                const Terugblik blik = KijkTerug(*begin, *spel.Stoelen().Naspeler(), tijd, echt);
+                QVERIFY2(blik.mogelijk >> gehaald & 1u, qPrintable(waar));
+                onvolledig += !blik.volledig;
+                if (blik.lijn.empty())
+                    continue;
+                ++lijnen;
+
+                Computerspelers zelfde(zaad * 7919, SterkePartij::Denken);
+                SpelStaat s = *begin;
+                SpeelComputersStil(s, zelfde);
+                for (const Kaart& kaart : blik.lijn) {
+                    QVERIFY2(s.AantalKaarten > 0 && s.AanDeBeurt == 1, qPrintable(waar));
+                    const int slot = Slot(s, kaart);
+                    QVERIFY2(slot > 0 && WaaromGeweigerd(s, 1, kaart) == Weigering::Geen, qPrintable(waar));
+                    LegKaartStil(s, slot);
+                    SpeelComputersStil(s, zelfde);
+                }
+                QVERIFY2(s.AantalKaarten == 0 && s.Spelers[1].Slagen == blik.bod, qPrintable(waar));
+
+                QCOMPARE(int(blik.slagen.size()), int(spel.KaartenPerRonde[r]));
+                int voorHem = 0;
+                for (size_t i = 0; i < blik.slagen.size(); ++i) {
+                    QVERIFY2(blik.slagen[i].kaart[1].ZelfdeKaart(blik.lijn[i]), qPrintable(waar));
+                    voorHem += blik.slagen[i].winnaar == 1;
+                }
+                QCOMPARE(voorHem, blik.bod);
+            }
+        }
+        // Both a line and a search cut short were met.
+        QVERIFY(lijnen > 0);
+        QVERIFY(onvolledig > 0);
+    }
+
     // Out of time: what was found so far, said to be incomplete.
     void zonderTijdOnvolledig()
     {
@@ -170,6 +246,16 @@ private slots:
                                        "en het kon ook met hoogstens 2 slagen.\n\n"
                                        "Een manier om je bod van 4 te halen heb ik niet gevonden.";
         QTest::newRow("niets") << 0u << false << 1 << "Ik heb deze ronde niet op tijd kunnen narekenen.";
+        QTest::newRow("bod in een gat") << 0b1101u << true << 1
+                                        << "Met deze kaarten kon je 0, 2 of 3 slagen halen, maar geen 1 slag.\n\n"
+                                           "Je bod van 1 was met deze kaarten niet te halen.";
+        QTest::newRow("twee gaten") << 0b101001u << true << 4
+                                    << "Met deze kaarten kon je 0, 3 of 5 slagen halen, maar geen 1, 2 of 4 slagen.\n\n"
+                                       "Je bod van 4 was met deze kaarten niet te halen.";
+        QTest::newRow("afgebroken met een gat") << 0b101u << false << 1
+                                                << "Ik heb niet alles kunnen narekenen. Je kon minstens 2 slagen halen, "
+                                                   "en het kon ook met hoogstens 0 slagen. Gevonden heb ik 0 of 2 slagen.\n\n"
+                                                   "Een manier om je bod van 1 te halen heb ik niet gevonden.";
     }
 
     void tekst()
@@ -185,6 +271,23 @@ private slots:
         if (mogelijk >> bod & 1u)
             blik.lijn = {Kaart{14, Harten}, Kaart{11, Klaver}};
         QCOMPARE(QString::fromStdString(TerugblikTekst(blik)), verwacht);
+    }
+
+    // A line played out is told trick by trick, each from its leader on.
+    void lijnMetSlagen()
+    {
+        Terugblik blik;
+        blik.mogelijk = 0b110;
+        blik.bod = 1;
+        blik.namen = {"", "Henk", "Piet", "Klaas", "Jan"};
+        blik.lijn = {Kaart{14, Harten}, Kaart{2, Klaver}};
+        blik.slagen = {LijnSlag{3, 1, {GeenKaart, Kaart{14, Harten}, Kaart{3, Harten}, Kaart{5, Harten}, Kaart{9, Harten}}},
+                       LijnSlag{1, 2, {GeenKaart, Kaart{2, Klaver}, Kaart{11, Klaver}, Kaart{4, Klaver}, Kaart{6, Klaver}}}};
+        QCOMPARE(QString::fromStdString(TerugblikTekst(blik)),
+                 QStringLiteral("Met deze kaarten kon je 1 tot 2 slagen halen.\n\n"
+                                "Je bod van 1 had je zo kunnen halen:\n"
+                                "1. Klaas hartenvijf, Jan hartennegen, jij hartenaas, Piet hartendrie; de slag is voor jou.\n"
+                                "2. jij klavertwee, Piet klaverboer, Klaas klavervier, Jan klaverzes; de slag is voor Piet."));
     }
 };
 
