@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -34,6 +35,16 @@ private:
     QPointer<QWidget> m_vorige;
     QTimer m_timer;
 };
+
+// Puts `pad` in a file dialog's name box. The dialog keeps a name the player
+// is typing: once the window system has given the box the focus (a moment
+// of its own choosing), selectFile alone would leave the proposed name.
+inline void KiesBestand(QFileDialog* dialoog, const QString& pad)
+{
+    if (QWidget* focus = dialoog->focusWidget())
+        focus->clearFocus();
+    dialoog->selectFile(pad);
+}
 
 // What a message box showed, and the click on one of its buttons.
 struct Box {

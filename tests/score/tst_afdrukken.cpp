@@ -260,7 +260,7 @@ private slots:
         {
             Beantwoorder ja([&pad](QWidget* w) {
                 if (auto* dialoog = qobject_cast<QFileDialog*>(w)) {
-                    dialoog->selectFile(pad);
+                    KiesBestand(dialoog, pad);
                     QMetaObject::invokeMethod(dialoog, "accept");
                 } else {
                     KlikOpBox(w, QMessageBox::Yes);

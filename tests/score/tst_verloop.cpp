@@ -207,7 +207,7 @@ private slots:
         {
             test::Beantwoorder bewaar([&pad](QWidget* w) {
                 if (auto* dialoog = qobject_cast<QFileDialog*>(w)) {
-                    dialoog->selectFile(pad);
+                    test::KiesBestand(dialoog, pad);
                     QMetaObject::invokeMethod(dialoog, "accept", Qt::QueuedConnection);
                 } else {
                     test::KlikOpBox(w, QMessageBox::Yes); // replace the old file

@@ -71,7 +71,7 @@ QStringList HighscoreRegel(const ScoreBlok& blok, int plaats)
 void BewaarOnder(QWidget* modaal, const QString& pad)
 {
     if (auto* dialoog = qobject_cast<QFileDialog*>(modaal)) {
-        dialoog->selectFile(pad);
+        test::KiesBestand(dialoog, pad);
         QMetaObject::invokeMethod(dialoog, "accept", Qt::QueuedConnection);
     } else if (auto* box = qobject_cast<QMessageBox*>(modaal)) {
         box->button(box->buttons().contains(box->button(QMessageBox::Yes)) ? QMessageBox::Yes : QMessageBox::Ok)
