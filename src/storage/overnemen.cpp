@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -72,17 +73,25 @@ std::string NeemBestandenOver(const Bestandsplaatsen& plaatsen)
     if (plaatsen.overnemenUit.empty() || fs::equivalent(plaatsen.overnemenUit, plaatsen.map, fout)
         || HeeftBestanden(plaatsen.map))
         return {};
-    bool iets = false;
-    for (const char* naam : {AchterkantNaam, HiScoreNaam, IniNaam}) {
+    const auto neemOver = [&](const char* naam) {
         const std::string bron = PadPlusBestand(plaatsen.overnemenUit, naam);
         const std::string doel = PadPlusBestand(plaatsen.map, naam);
-        if (Bestaat(bron) && (plaatsen.verhuizen ? Verhuis(bron, doel) : Kopieer(bron, doel)))
-            iets = true;
-    }
-    if (!iets)
+        return Bestaat(bron) && (plaatsen.verhuizen ? Verhuis(bron, doel) : Kopieer(bron, doel));
+    };
+    // The companions first: a history without its log would miss games.
+    for (const char* naam : Bijbestanden)
+        neemOver(naam);
+    std::vector<std::string> genomen;
+    for (const char* naam : SpelerBestanden)
+        if (neemOver(naam))
+            genomen.push_back(naam == std::string(AchterkantNaam) ? std::string("de map ") + naam : naam);
+    if (genomen.empty())
         return {};
+    std::string lijst = genomen.front();
+    for (size_t i = 1; i < genomen.size(); ++i)
+        lijst += (i + 1 == genomen.size() ? " en " : ", ") + genomen[i];
     return std::string(plaatsen.verhuizen ? "Je Wippel-bestanden zijn verhuisd naar " : "Je Wippel-bestanden zijn gekopieerd naar ")
-        + plaatsen.map + ".";
+        + plaatsen.map + ": " + lijst + ".";
 }
 
 } // namespace wippel

@@ -12,10 +12,10 @@
 
 namespace wippel {
 
-// When plaatsen.map holds no settings or highscore file yet, takes
-// "Achterkant", "hiscore.dat" and "wippel.ini" over from
-// plaatsen.overnemenUit. Returns a one-line note for the player, empty when
-// nothing was taken over.
+// When plaatsen.map holds no settings or highscore file yet, takes every
+// file of SpelerBestanden (and its companions) over from
+// plaatsen.overnemenUit. Returns a one-line note for the player naming what
+// was taken over, empty when nothing was.
 std::string NeemBestandenOver(const Bestandsplaatsen& plaatsen);
 
 } // namespace wippel

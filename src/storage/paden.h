@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the game keeps its files: "wippel.ini", "hiscore.dat" and the card
-// back folder "Achterkant". An installed program (its data in
+// Where the game keeps its files: "wippel.ini", "hiscore.dat" and its side
+// file of marks, the history and the card back folder "Achterkant". An installed program (its data in
 // ../share/wippel or ../share/games/wippel) keeps them in the player's own
 // data folder, as desktop programs do; a program run from any other folder
 // keeps them beside itself when it may write there, and in the player's own
@@ -8,6 +8,7 @@
 // what there is and saves nothing.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace wippel {
@@ -15,6 +16,17 @@ namespace wippel {
 inline constexpr const char* IniNaam = "wippel.ini";
 inline constexpr const char* HiScoreNaam = "hiscore.dat";
 inline constexpr const char* AchterkantNaam = "Achterkant";
+inline constexpr const char* SterkNaam = "hiscore.sterk";
+inline constexpr const char* GeschiedenisBestand = "geschiedenis.sqlite";
+
+// Every file and folder the game keeps for the player, as named in the
+// note after taking them over. A file the game starts to keep belongs here,
+// or it stays behind when the files move.
+inline constexpr std::array<const char*, 5> SpelerBestanden = {IniNaam, HiScoreNaam, SterkNaam, GeschiedenisBestand,
+                                                                AchterkantNaam};
+// Files that go with one of those and are not named: the history's
+// write-ahead log holds games not yet written into the file itself.
+inline constexpr std::array<const char*, 1> Bijbestanden = {"geschiedenis.sqlite-wal"};
 
 struct Bestandsplaatsen {
     std::string map; // the folder that holds them

@@ -20,6 +20,12 @@ namespace {
 const QByteArray Ini = "[Statistiek]\r\nSessies = 41\r\n\r\n[Opties]\r\nNaam1 = Anna\r\n";
 const QByteArray HiScore = "Anna\r\n03-24\r\n299\r\n";
 const QByteArray Plaatje = "GIF89a\x01\x00\x01\x00";
+const QByteArray Sterk = "Anna|03-24|299\r\n";
+const QByteArray Geschiedenis = "SQLite format 3";
+const QByteArray Logboek = "WAL";
+// Everything a player keeps, by name.
+const QStringList Alles = {"Achterkant", "geschiedenis.sqlite", "geschiedenis.sqlite-wal", "hiscore.dat",
+                           "hiscore.sterk", "wippel.ini"};
 
 QStringList Inhoud(const QString& map)
 {
@@ -38,6 +44,9 @@ struct Opstelling {
         QDir(tmp.path()).mkpath("eigen/Wippel");
         SchrijfBytes(programma + "/wippel.ini", Ini);
         SchrijfBytes(programma + "/hiscore.dat", HiScore);
+        SchrijfBytes(programma + "/hiscore.sterk", Sterk);
+        SchrijfBytes(programma + "/geschiedenis.sqlite", Geschiedenis);
+        SchrijfBytes(programma + "/geschiedenis.sqlite-wal", Logboek);
         SchrijfBytes(programma + "/Achterkant/schaap.gif", Plaatje);
         SchrijfBytes(programma + "/Achterkant/zon.bmp", "BM");
         plaatsen.overnemenUit = Std(programma);
@@ -67,15 +76,20 @@ private slots:
         QFETCH(QString, notitie);
         Opstelling o(verhuizen);
 
-        QCOMPARE(QString::fromStdString(NeemBestandenOver(o.plaatsen)), notitie + o.eigen + ".");
+        QCOMPARE(QString::fromStdString(NeemBestandenOver(o.plaatsen)),
+                 notitie + o.eigen
+                     + ": wippel.ini, hiscore.dat, hiscore.sterk, geschiedenis.sqlite en de map Achterkant.");
         QCOMPARE(LeesBytes(o.eigen + "/wippel.ini"), Ini);
         QCOMPARE(LeesBytes(o.eigen + "/hiscore.dat"), HiScore);
+        QCOMPARE(LeesBytes(o.eigen + "/hiscore.sterk"), Sterk);
+        QCOMPARE(LeesBytes(o.eigen + "/geschiedenis.sqlite"), Geschiedenis);
+        QCOMPARE(LeesBytes(o.eigen + "/geschiedenis.sqlite-wal"), Logboek);
         QCOMPARE(LeesBytes(o.eigen + "/Achterkant/schaap.gif"), Plaatje);
         QCOMPARE(LeesBytes(o.eigen + "/Achterkant/zon.bmp"), QByteArray("BM"));
         // Nothing half-done stays behind.
-        QCOMPARE(Inhoud(o.eigen), (QStringList{"Achterkant", "hiscore.dat", "wippel.ini"}));
+        QCOMPARE(Inhoud(o.eigen), Alles);
         QCOMPARE(Inhoud(o.eigen + "/Achterkant"), (QStringList{"schaap.gif", "zon.bmp"}));
-        QCOMPARE(Inhoud(o.programma), verhuizen ? QStringList() : (QStringList{"Achterkant", "hiscore.dat", "wippel.ini"}));
+        QCOMPARE(Inhoud(o.programma), verhuizen ? QStringList() : Alles);
 
         // Once: the next start finds the files in their new place.
         QCOMPARE(NeemBestandenOver(o.plaatsen), std::string());
@@ -103,7 +117,7 @@ private slots:
         QCOMPARE(NeemBestandenOver(o.plaatsen), std::string());
         QCOMPARE(Inhoud(o.eigen), QStringList{eigenBestand});
         QCOMPARE(LeesBytes(o.eigen + "/" + eigenBestand), QByteArray("van mij"));
-        QCOMPARE(Inhoud(o.programma), (QStringList{"Achterkant", "hiscore.dat", "wippel.ini"}));
+        QCOMPARE(Inhoud(o.programma), Alles);
     }
 
     // A card back folder the player made himself stays his; the files still
@@ -139,8 +153,24 @@ private slots:
         QVERIFY(!NeemBestandenOver(plaatsen).empty());
         QCOMPARE(LeesBytes(elders.filePath("wippel.ini")), Ini);
         QCOMPARE(LeesBytes(elders.filePath("Achterkant/schaap.gif")), Plaatje);
-        QCOMPARE(Inhoud(elders.path()), (QStringList{"Achterkant", "hiscore.dat", "wippel.ini"}));
+        QCOMPARE(Inhoud(elders.path()), Alles);
         QCOMPARE(Inhoud(o.programma), QStringList());
+    }
+
+    // The note names only what there was to take.
+    void alleenWatErWas()
+    {
+        Opstelling o(false);
+        for (const char* naam : {"hiscore.dat", "hiscore.sterk", "geschiedenis.sqlite", "geschiedenis.sqlite-wal"})
+            QVERIFY(QFile::remove(o.programma + "/" + naam));
+        QVERIFY(QDir(o.programma + "/Achterkant").removeRecursively());
+        QCOMPARE(QString::fromStdString(NeemBestandenOver(o.plaatsen)),
+                 "Je Wippel-bestanden zijn gekopieerd naar " + o.eigen + ": wippel.ini.");
+        QVERIFY(QFile::remove(o.eigen + "/wippel.ini"));
+        QVERIFY(SchrijfBytes(o.programma + "/hiscore.dat", HiScore));
+        QVERIFY(SchrijfBytes(o.programma + "/geschiedenis.sqlite", Geschiedenis));
+        QCOMPARE(QString::fromStdString(NeemBestandenOver(o.plaatsen)),
+                 "Je Wippel-bestanden zijn gekopieerd naar " + o.eigen + ": wippel.ini, hiscore.dat en geschiedenis.sqlite.");
     }
 
     void nietsOmOverTeNemen()

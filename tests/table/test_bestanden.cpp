@@ -50,8 +50,8 @@ private slots:
     {
         QTest::addColumn<bool>("verhuizen");
         QTest::addColumn<QString>("notitie");
-        QTest::newRow("copied") << false << "Je Wippel-bestanden zijn gekopieerd naar %1.";
-        QTest::newRow("moved") << true << "Je Wippel-bestanden zijn verhuisd naar %1.";
+        QTest::newRow("copied") << false << "Je Wippel-bestanden zijn gekopieerd naar %1: wippel.ini.";
+        QTest::newRow("moved") << true << "Je Wippel-bestanden zijn verhuisd naar %1: wippel.ini.";
     }
 
     void overgenomenBestanden()
