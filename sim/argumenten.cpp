@@ -92,6 +92,51 @@ std::string ZetVlag(std::string_view naam, LosseRegels& los, SimInstellingen& in
     return {};
 }
 
+// "2=expert,3=sterk": seats 1..4, each at most once, with a level.
+std::optional<Niveaus> LeesNiveaus(std::string_view tekst)
+{
+    Niveaus niveau{};
+    std::array<bool, 5> gezien{};
+    while (true) {
+        const auto komma = tekst.find(',');
+        const std::string_view deel = tekst.substr(0, komma);
+        const auto is = deel.find('=');
+        if (is == std::string_view::npos)
+            return std::nullopt;
+        const auto p = LeesGetal<int>(deel.substr(0, is), 1, 4);
+        const auto n = NiveauVanNaam(deel.substr(is + 1));
+        if (!p || !n || gezien[*p])
+            return std::nullopt;
+        gezien[*p] = true;
+        niveau[*p] = *n;
+        if (komma == std::string_view::npos)
+            return niveau;
+        tekst.remove_prefix(komma + 1);
+    }
+}
+
+// "spelbewijs,bodbewijs": the expert's parts to leave out.
+bool LeesZonder(std::string_view tekst, ExpertOnderdelen& e)
+{
+    while (true) {
+        const auto komma = tekst.find(',');
+        const std::string_view deel = tekst.substr(0, komma);
+        if (deel == "herweging")
+            e.trekkingen = 1;
+        else if (deel == "bodbewijs")
+            e.bodBewijs = false;
+        else if (deel == "spelbewijs")
+            e.spelBewijs = false;
+        else if (deel == "tafel")
+            e.wieErZit = false;
+        else
+            return false;
+        if (komma == std::string_view::npos)
+            return true;
+        tekst.remove_prefix(komma + 1);
+    }
+}
+
 } // namespace
 
 GelezenArgumenten LeesArgumenten(std::span<const std::string_view> argumenten)
@@ -150,11 +195,29 @@ GelezenArgumenten LeesArgumenten(std::span<const std::string_view> argumenten)
             }
         } else if (naam == "--sterk") {
             if (const auto tekst = volgende()) {
-                if (const auto plaatsen = LeesPlaatsen(*tekst))
-                    ins.sterk = *plaatsen;
-                else
+                if (const auto plaatsen = LeesPlaatsen(*tekst)) {
+                    for (int p = 1; p <= AantalSpelers; ++p)
+                        if ((*plaatsen)[p])
+                            ins.niveau[p] = Niveau::Sterk;
+                } else
                     uit.fout = "--sterk: '" + std::string(*tekst) + "' is geen lijst van spelers 1 tot 4, zoals 2,3,4";
             }
+        } else if (naam == "--niveau") {
+            if (const auto tekst = volgende()) {
+                if (const auto niveaus = LeesNiveaus(*tekst))
+                    ins.niveau = *niveaus;
+                else
+                    uit.fout = "--niveau: '" + std::string(*tekst) +
+                               "' is geen lijst van spelers met een niveau (gewoon, sterk of expert), zoals "
+                               "2=expert,3=sterk";
+            }
+        } else if (naam == "--zonder") {
+            if (const auto tekst = volgende(); tekst && !LeesZonder(*tekst, ins.expert))
+                uit.fout = "--zonder: '" + std::string(*tekst) +
+                           "' is geen lijst van herweging, bodbewijs, spelbewijs en tafel";
+        } else if (naam == "--trekkingen") {
+            if (const auto n = getal(1, 64, "aantal"))
+                ins.expert.trekkingen = *n;
         } else if (naam == "--monsters") {
             if (const auto n = getal(1, 4096, "aantal"))
                 ins.monsters = *n;
@@ -171,9 +234,9 @@ GelezenArgumenten LeesArgumenten(std::span<const std::string_view> argumenten)
         }
     }
     if (uit.fout.empty() && ins.duplicaat) {
-        const auto sterk = std::count(ins.sterk.begin() + 1, ins.sterk.end(), true);
-        if (sterk == 0 || sterk == AantalSpelers)
-            uit.fout = "--duplicaat vergelijkt sterke met gewone spelers: geef met --sterk 1 tot 3 spelers";
+        if (!TweeNiveaus(ins.niveau))
+            uit.fout = "--duplicaat vergelijkt twee niveaus: geef met --sterk of --niveau 1 tot 3 spelers een ander "
+                       "niveau dan de rest";
         else if (!ins.transcript.empty() || ins.json)
             uit.fout = std::string("--duplicaat en ") + (ins.json ? "--json" : "--transcript") + " sluiten elkaar uit";
     }
@@ -200,6 +263,17 @@ GelezenArgumenten LeesArgumenten(std::span<const std::string_view> argumenten)
     if (los.aflopend)
         o.Aflopend = *los.aflopend;
     return uit;
+}
+
+std::optional<std::pair<Niveau, Niveau>> TweeNiveaus(const Niveaus& niveau)
+{
+    const auto [laag, hoog] = std::minmax_element(niveau.begin() + 1, niveau.end());
+    for (int p = 1; p <= AantalSpelers; ++p)
+        if (niveau[p] != *laag && niveau[p] != *hoog)
+            return std::nullopt;
+    if (*laag == *hoog)
+        return std::nullopt;
+    return std::pair{*hoog, *laag};
 }
 
 const char* Gebruiksaanwijzing()
@@ -229,11 +303,21 @@ deel van de spellen dat gewonnen is (gedeelde eerste plaats telt mee).
   --sterk LIJST             deze spelers zijn sterke computerspelers, bv. 2,3,4:
                             zij spelen elke keuze uit in getrokken delingen
                             van de kaarten die ze niet zien
-  --monsters N              delingen per beslissing van een sterke speler
-                            (1 tot 4096; standaard 128)
+  --niveau LIJST            het niveau per speler, bv. 2=expert,3=sterk:
+                            gewoon, sterk of expert (wie niet genoemd is,
+                            speelt gewoon); expert weegt de delingen ook naar
+                            de gelegde kaarten, elke speler als wat er zit
+  --monsters N              delingen per beslissing van een sterke of expert
+                            speler (1 tot 4096; standaard 128)
+  --trekkingen N            delingen die expert trekt per deling die hij
+                            uitspeelt (1 tot 64; standaard 4)
+  --zonder LIJST            laat delen van expert weg om ze te meten:
+                            herweging, bodbewijs, spelbewijs, tafel
   --duplicaat               speelt elke deling vier keer, de spelers telkens
-                            een plaats verder, en geeft de voorsprong van de
-                            sterke spelers op de gewone met 95%-interval
+                            een plaats verder, en geeft de voorsprong van het
+                            hogere niveau op het lagere met 95%-interval; en
+                            eens met alle spelers op het lagere niveau, voor
+                            de winst op dezelfde plaatsen en kaarten
   --transcript BESTAND      schrijft elk spel als JSON Lines (zie docs/transcript.md)
   --json                    de cijfers als een JSON-object
   --help                    deze tekst

@@ -4,9 +4,13 @@
 #pragma once
 
 #include "core/opties.h"
+#include "players/expertspeler.h"
+#include "players/niveau.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,9 +24,12 @@ struct SimInstellingen {
     std::string transcript;
     bool json = false;
     bool hulp = false;
-    // The seats (1..4) of strong computer players, and their deals per decision.
-    std::array<bool, 5> sterk{};
+    // The level of each seat (1..4), and the deals per decision of the
+    // searching levels.
+    Niveaus niveau{};
     int monsters = 128;
+    // What the expert level weighs (to measure each part on its own).
+    ExpertOnderdelen expert;
     // Every deal once per seat rotation of the players.
     bool duplicaat = false;
 };
@@ -38,6 +45,9 @@ inline constexpr long long MaxSpellen = 1'000'000'000;
 // A rule set first, then the single rules on top of it, whatever their
 // order on the line.
 GelezenArgumenten LeesArgumenten(std::span<const std::string_view> argumenten);
+
+// The higher and the lower level when the seats hold exactly two.
+std::optional<std::pair<Niveau, Niveau>> TweeNiveaus(const Niveaus& niveau);
 
 const char* Gebruiksaanwijzing();
 

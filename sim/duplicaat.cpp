@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "duplicaat.h"
 
+#include "core/regels.h"
 #include "core/spel.h"
 #include "players/trekking.h"
 #include "simulatie.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 namespace wippel {
 
@@ -45,16 +47,31 @@ std::string Aandeel(long long teller, long long noemer)
 DuplicaatUitslag SpeelDuplicaat(const SimInstellingen& ins, const std::function<void(long long)>& gespeeld)
 {
     DuplicaatUitslag uit;
+    if (const auto twee = TweeNiveaus(ins.niveau))
+        std::tie(uit.hoog, uit.laag) = *twee;
     for (long long i = 1; i <= ins.spellen; ++i) {
         const uint64_t zaad = Mengzaad(ins.zaad, 0, static_cast<uint64_t>(i));
-        double somSterk = 0;
-        double somGewoon = 0;
-        int sterkeZetels = 0;
+        // The same deals with every seat at the lower level.
+        Niveaus allemaal;
+        allemaal.fill(uit.laag);
+        Simulatie basis(zaad, ins.opties, allemaal, ins.monsters, ins.expert);
+        if (!basis.SpeelSpel(nullptr)) {
+            uit.fout = "deling " + std::to_string(i) + " stopte voor haar einde: " + basis.Fout();
+            return uit;
+        }
+        const Spel& basisSpel = basis.spel();
+
+        double somHoog = 0;
+        double somLaag = 0;
+        double somWinst = 0;
+        int hogeZetels = 0;
+        std::array<double, MaxSlots + 1> rondeWinst{};
+        std::array<int, MaxSlots + 1> rondes{};
         for (int draai = 0; draai < AantalSpelers; ++draai) {
-            std::array<bool, AantalSpelers + 1> sterk{};
+            Niveaus niveau{};
             for (int p = 1; p <= AantalSpelers; ++p)
-                sterk[p] = ins.sterk[(p - 1 + draai) % AantalSpelers + 1];
-            Simulatie simulatie(zaad, ins.opties, sterk, ins.monsters);
+                niveau[p] = ins.niveau[(p - 1 + draai) % AantalSpelers + 1];
+            Simulatie simulatie(zaad, ins.opties, niveau, ins.monsters, ins.expert);
             if (!simulatie.SpeelSpel(nullptr)) {
                 uit.fout = "deling " + std::to_string(i) + " stopte voor haar einde: " + simulatie.Fout();
                 return uit;
@@ -62,20 +79,49 @@ DuplicaatUitslag SpeelDuplicaat(const SimInstellingen& ins, const std::function<
             const Spel& spel = simulatie.spel();
             for (int p = 1; p <= AantalSpelers; ++p) {
                 const Speler& sp = spel.Spelers[p];
-                Tel(sterk[p] ? uit.sterk : uit.gewoon, sp, spel.GescoordeRondes);
-                (sterk[p] ? somSterk : somGewoon) += sp.Totaal;
-                sterkeZetels += sterk[p] ? 1 : 0;
+                const bool hoog = niveau[p] == uit.hoog;
+                Tel(hoog ? uit.sterk : uit.gewoon, sp, spel.GescoordeRondes);
+                (hoog ? somHoog : somLaag) += sp.Totaal;
+                if (!hoog)
+                    continue;
+                ++hogeZetels;
+                const Speler& ander = basisSpel.Spelers[p];
+                somWinst += sp.Totaal - ander.Totaal;
+                for (int r = 1; r <= spel.GescoordeRondes; ++r) {
+                    const int kaarten = spel.KaartenPerRonde[r];
+                    rondeWinst[kaarten] += RondePunten(ins.opties, sp.Bod[r], sp.Gehaald[r]) -
+                                           RondePunten(ins.opties, ander.Bod[r], ander.Gehaald[r]);
+                    ++rondes[kaarten];
+                }
             }
-            const auto& tijden = simulatie.zitplaatsen().Denktijden();
+            const auto& tijden = simulatie.zitplaatsen().Denktijden(uit.hoog);
             uit.denktijden.insert(uit.denktijden.end(), tijden.begin(), tijden.end());
         }
-        const int gewoneZetels = AantalSpelers * AantalSpelers - sterkeZetels;
-        uit.voorsprong.Voegtoe(somSterk / sterkeZetels - somGewoon / gewoneZetels);
+        const int lageZetels = AantalSpelers * AantalSpelers - hogeZetels;
+        uit.voorsprong.Voegtoe(somHoog / hogeZetels - somLaag / lageZetels);
+        uit.winst.Voegtoe(somWinst / hogeZetels);
+        for (int k = 1; k <= MaxSlots; ++k)
+            if (rondes[k] > 0)
+                uit.winstPerRonde[k].Voegtoe(rondeWinst[k] / rondes[k]);
         ++uit.delingen;
         if (gespeeld)
             gespeeld(i);
     }
     return uit;
+}
+
+// "+1.23 (95%: +0.50 .. +1.96)", without the interval below two values.
+std::string MetInterval(const Reeks& r, const char* eenheid = "")
+{
+    char tekst[128];
+    if (r.Aantal() >= 2) {
+        const Interval i = Betrouwbaarheid95(r);
+        std::snprintf(tekst, sizeof tekst, "%+.2f%s (95%%: %+.2f .. %+.2f)", r.Gemiddelde(), eenheid, i.onder,
+                      i.boven);
+    } else {
+        std::snprintf(tekst, sizeof tekst, "%+.2f%s", r.Gemiddelde(), eenheid);
+    }
+    return tekst;
 }
 
 std::string DuplicaatTekst(const SimInstellingen& ins, const DuplicaatUitslag& u, double seconden)
@@ -84,24 +130,24 @@ std::string DuplicaatTekst(const SimInstellingen& ins, const DuplicaatUitslag& u
     char regel[256];
     std::string zetels;
     for (int p = 1; p <= AantalSpelers; ++p)
-        if (ins.sterk[p])
+        if (ins.niveau[p] == u.hoog)
             zetels.append(zetels.empty() ? "" : ",").append(std::to_string(p));
-    std::snprintf(regel, sizeof regel, "%lld delingen %s in duplicaat, zaad %llu; sterk op %s, %d monsters\n",
+    const std::string hoog(NiveauNaam(u.hoog));
+    const std::string laag(NiveauNaam(u.laag));
+    std::snprintf(regel, sizeof regel, "%lld delingen %s in duplicaat, zaad %llu; %s op %s, %d monsters\n",
                   u.delingen, BepaalSpelType(ins.opties).tekst.c_str(), static_cast<unsigned long long>(ins.zaad),
-                  zetels.c_str(), ins.monsters);
+                  hoog.c_str(), zetels.c_str(), ins.monsters);
     uit += regel;
-    if (u.delingen >= 2) {
-        const Interval i = Betrouwbaarheid95(u.voorsprong);
-        std::snprintf(regel, sizeof regel, "Voorsprong sterk op gewoon: %+.2f punten per spel (95%%: %+.2f .. %+.2f)\n",
-                      u.voorsprong.Gemiddelde(), i.onder, i.boven);
-    } else {
-        std::snprintf(regel, sizeof regel, "Voorsprong sterk op gewoon: %+.2f punten per spel\n",
-                      u.voorsprong.Gemiddelde());
-    }
-    uit += regel;
+    uit += "Voorsprong " + hoog + " op " + laag + ": " + MetInterval(u.voorsprong, " punten per spel") + "\n";
+    uit += "Winst op dezelfde plaatsen met vier keer " + laag + ": " +
+           MetInterval(u.winst, " punten per spel") + "\n";
+    uit += "Winst per rondegrootte (kaarten: punten per ronde):\n";
+    for (int k = 1; k <= MaxSlots; ++k)
+        if (u.winstPerRonde[k].Aantal() > 0)
+            uit += (k < 10 ? "   " : "  ") + std::to_string(k) + ": " + MetInterval(u.winstPerRonde[k]) + "\n";
     uit += "\nspelers   gem. totaal   goed voorspeld        gewonnen\n";
-    for (const auto& [naam, b] : {std::pair{"sterk", &u.sterk}, std::pair{"gewoon", &u.gewoon}}) {
-        std::snprintf(regel, sizeof regel, "%-8s %12.2f   %-20s %s\n", naam, b->totaal.Gemiddelde(),
+    for (const auto& [naam, b] : {std::pair{hoog, &u.sterk}, std::pair{laag, &u.gewoon}}) {
+        std::snprintf(regel, sizeof regel, "%-8s %12.2f   %-20s %s\n", naam.c_str(), b->totaal.Gemiddelde(),
                       Aandeel(b->goed, b->rondes).c_str(), Aandeel(b->gewonnen, b->spellen).c_str());
         uit += regel;
     }
@@ -112,10 +158,10 @@ std::string DuplicaatTekst(const SimInstellingen& ins, const DuplicaatUitslag& u
         for (const double t : tijden)
             som += t;
         const std::size_t p99 = std::min(tijden.size() - 1, tijden.size() * 99 / 100);
-        std::snprintf(regel, sizeof regel, "\nDenktijd per beslissing: gemiddeld %.2f ms, 99%% onder %.2f ms, "
-                      "hoogste %.2f ms (%zu beslissingen)\n",
-                      1000 * som / static_cast<double>(tijden.size()), 1000 * tijden[p99], 1000 * tijden.back(),
-                      tijden.size());
+        std::snprintf(regel, sizeof regel, "\nDenktijd per beslissing: gemiddeld %.2f ms, mediaan %.2f ms, "
+                      "99%% onder %.2f ms, hoogste %.2f ms (%zu beslissingen)\n",
+                      1000 * som / static_cast<double>(tijden.size()), 1000 * tijden[tijden.size() / 2],
+                      1000 * tijden[p99], 1000 * tijden.back(), tijden.size());
         uit += regel;
     }
     std::snprintf(regel, sizeof regel, "Tijd: %.1f s\n", seconden);

@@ -22,13 +22,21 @@ struct Beleid {
 };
 
 struct DuplicaatUitslag {
+    Niveau hoog = Niveau::Sterk;
+    Niveau laag = Niveau::Gewoon;
     long long delingen = 0;
-    // Per set of deals: the mean total of the strong players' seats minus
-    // that of the usual players' seats.
+    // Per set of deals: the mean total of the higher level's seats minus
+    // that of the lower level's seats in the same games.
     Reeks voorsprong;
-    Beleid sterk;
-    Beleid gewoon;
-    std::vector<double> denktijden; // seconds per strong decision
+    // Per set of deals: the higher level's totals minus those at the same
+    // seats of the game where all four play at the lower level.
+    Reeks winst;
+    Beleid sterk; // the higher level
+    Beleid gewoon; // the lower level
+    std::vector<double> denktijden; // seconds per decision of the higher level
+    // Per round size (cards dealt): the mean points a round of the higher
+    // level minus those at the same seat in the lower level's game.
+    std::array<Reeks, MaxSlots + 1> winstPerRonde;
     std::string fout;
 };
 

@@ -102,7 +102,7 @@ int main(int argc, char** argv)
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
 
-    Simulatie simulatie(ins.zaad, ins.opties, ins.sterk, ins.monsters);
+    Simulatie simulatie(ins.zaad, ins.opties, ins.niveau, ins.monsters, ins.expert);
     SpelStatistiek statistiek;
     VerslagPaar verslag(&statistiek, transcript ? &*transcript : nullptr);
     Voortgang voortgang(ins.spellen, isatty(STDERR_FILENO) == 1);

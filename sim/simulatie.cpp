@@ -8,9 +8,15 @@
 
 namespace wippel {
 
-Zitplaatsen::Zitplaatsen(uint64_t zaad, const std::array<bool, AantalSpelers + 1>& sterk, int monsters)
-    : sterkeSpeler_(zaad, Denktijd{monsters, monsters, {}}), sterk_(sterk)
+Zitplaatsen::Zitplaatsen(uint64_t zaad, const Niveaus& niveau, int monsters, const ExpertOnderdelen& expert)
+    : sterkeSpeler_(zaad, Denktijd{monsters, monsters, {}}), expertSpeler_(zaad, Denktijd{monsters, monsters, {}}, expert),
+      niveau_(niveau)
 {
+    // Everybody at the table knows who he plays against.
+    Tafelbezetting wie{};
+    for (int p = 1; p <= AantalSpelers; ++p)
+        wie[p] = AlsTegenstander(niveau[p]);
+    expertSpeler_.ZetTafel(wie);
 }
 
 namespace {
@@ -27,23 +33,35 @@ auto Getimed(std::vector<double>& tijden, Beslissing beslis)
 
 } // namespace
 
+Stoel& Zitplaatsen::Voor(int speler)
+{
+    switch (niveau_[speler]) {
+    case Niveau::Sterk:
+        return sterkeSpeler_;
+    case Niveau::Expert:
+        return expertSpeler_;
+    default:
+        return gewoon_;
+    }
+}
+
 Stoel::Bod Zitplaatsen::Bied(const SpelStaat& s, int speler)
 {
-    if (!sterk_[speler])
+    if (niveau_[speler] == Niveau::Gewoon)
         return gewoon_.Bied(s, speler);
-    return Getimed(denktijden_, [&] { return sterkeSpeler_.Bied(s, speler); });
+    return Getimed(denktijden_[static_cast<int>(niveau_[speler])], [&] { return Voor(speler).Bied(s, speler); });
 }
 
 int Zitplaatsen::KiesKaart(const SpelStaat& s, int speler)
 {
-    if (!sterk_[speler])
+    if (niveau_[speler] == Niveau::Gewoon)
         return gewoon_.KiesKaart(s, speler);
-    return Getimed(denktijden_, [&] { return sterkeSpeler_.KiesKaart(s, speler); });
+    return Getimed(denktijden_[static_cast<int>(niveau_[speler])], [&] { return Voor(speler).KiesKaart(s, speler); });
 }
 
-Simulatie::Simulatie(uint64_t zaad, const Opties& opties, const std::array<bool, AantalSpelers + 1>& sterk,
-                     int monsters)
-    : rnd_(Willekeur::VasteReeks(zaad)), spelers_(zaad, sterk, monsters),
+Simulatie::Simulatie(uint64_t zaad, const Opties& opties, const Niveaus& niveau, int monsters,
+                     const ExpertOnderdelen& expert)
+    : rnd_(Willekeur::VasteReeks(zaad)), spelers_(zaad, niveau, monsters, expert),
       spel_(view_, score_, opslag_, rnd_, spelers_)
 {
     // A fixed day: nothing of the run may depend on the date it ran.

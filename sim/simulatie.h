@@ -9,6 +9,8 @@
 #include "core/spel.h"
 #include "core/verslag.h"
 #include "core/willekeur.h"
+#include "players/expertspeler.h"
+#include "players/niveau.h"
 #include "players/sterkespeler.h"
 #include "core/hiscore.h"
 #include "stilleweergave.h"
@@ -20,30 +22,33 @@
 
 namespace wippel {
 
-// Each seat played by the usual or the strong computer player; the
-// strong ones' decisions are timed.
+// Each seat played by the computer player of its level; the searching
+// levels' decisions are timed.
 class Zitplaatsen : public Stoel {
 public:
-    Zitplaatsen(uint64_t zaad, const std::array<bool, AantalSpelers + 1>& sterk, int monsters);
+    Zitplaatsen(uint64_t zaad, const Niveaus& niveau, int monsters, const ExpertOnderdelen& expert = {});
 
     Bod Bied(const SpelStaat& s, int speler) override;
     int KiesKaart(const SpelStaat& s, int speler) override;
 
-    bool Sterk(int speler) const { return sterk_[speler]; }
-    // Seconds of every strong decision, in the order they were made.
-    const std::vector<double>& Denktijden() const { return denktijden_; }
+    Niveau NiveauVan(int speler) const { return niveau_[speler]; }
+    // Seconds of every decision of a level, in the order they were made.
+    const std::vector<double>& Denktijden(Niveau n) const { return denktijden_[static_cast<int>(n)]; }
 
 private:
+    Stoel& Voor(int speler);
+
     ComputerSpeler gewoon_;
     SterkeSpeler sterkeSpeler_;
-    std::array<bool, AantalSpelers + 1> sterk_;
-    std::vector<double> denktijden_;
+    ExpertSpeler expertSpeler_;
+    Niveaus niveau_;
+    std::array<std::vector<double>, NiveauNamen.size()> denktijden_;
 };
 
 class Simulatie {
 public:
-    Simulatie(uint64_t zaad, const Opties& opties, const std::array<bool, AantalSpelers + 1>& sterk = {},
-              int monsters = 128);
+    Simulatie(uint64_t zaad, const Opties& opties, const Niveaus& niveau = {}, int monsters = 128,
+              const ExpertOnderdelen& expert = {});
 
     // Plays one whole game and tells `verslag` of it. False when the game
     // stopped before its end; Fout() then says why.

@@ -184,6 +184,8 @@ void LegOpTafel(SpelStaat& s, int p, int k, Kaart kaart)
     speler.Kaart[k] = GeenKaart;
     s.ZetPlaats(kaart, OpTafelNu);
     s.GelegdDoor[kaart.Kleur][kaart.Waarde] = static_cast<int8_t>(p);
+    if (s.AantalGelegd < static_cast<int>(s.Legvolgorde.size()))
+        s.Legvolgorde[s.AantalGelegd++] = {kaart, static_cast<int8_t>(p), static_cast<int8_t>(k)};
     --speler.KaartenInHand;
 
     NoteerGeenKleur(s, p, kaart);

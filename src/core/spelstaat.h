@@ -89,6 +89,15 @@ struct SpelStaat {
     std::array<uint64_t, 5> KaartenBij{};
     // Who laid each card of this round on the table; 0: nobody yet.
     std::array<std::array<int8_t, 15>, 5> GelegdDoor{};
+    // The cards of this round in the order they were laid, with the hand
+    // slot each came from: what everybody at the table saw happen.
+    struct GelegdeKaart {
+        Kaart kaart;
+        int8_t speler = 0;
+        int8_t slot = 0;
+    };
+    std::array<GelegdeKaart, AantalSpelers * MaxSlots> Legvolgorde{};
+    int16_t AantalGelegd = 0;
     SpelersRij Spelers{};
 
     // Game constants and the table of rounds

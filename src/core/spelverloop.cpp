@@ -72,6 +72,7 @@ void Spel::ResetRondeVars()
     }
     BouwEnSchudStapel(*this, rnd_);
     GelegdDoor = {};
+    AantalGelegd = 0;
     for (int p = 1; p <= AantalSpelers; ++p)
         Spelers[p].GeenKleur = {};
 }

@@ -12,12 +12,23 @@ namespace {
 
 // How much less likely a deal is for each trick a bid lies off. A computer
 // bids by the usual judgement, so a miss says much; a person less so.
-constexpr std::array<double, 4> AfstandComputer = {1.0, 0.12, 0.015, 0.002};
-constexpr std::array<double, 4> AfstandMens = {1.0, 0.45, 0.2, 0.08};
+constexpr BodBewijs::Afstand AfstandComputer = {1.0, 0.12, 0.015, 0.002};
+constexpr BodBewijs::Afstand AfstandMens = {1.0, 0.45, 0.2, 0.08};
+// A strong player searches the bids near the usual one and often takes
+// another.
+constexpr BodBewijs::Afstand AfstandSterk = {1.0, 0.35, 0.06, 0.01};
 
 } // namespace
 
 void BodBewijs::Bereid(const SpelStaat& s, int speler)
+{
+    Tafelbezetting wie{};
+    for (int q = 1; q <= AantalSpelers; ++q)
+        wie[q] = s.Spelers[q].Soort == 1 ? Tegenstander::Mens : Tegenstander::Gewoon;
+    Bereid(s, speler, wie);
+}
+
+void BodBewijs::Bereid(const SpelStaat& s, int speler, const Tafelbezetting& wie)
 {
     aantal_ = 0;
     int voor = 0;
@@ -27,7 +38,10 @@ void BodBewijs::Bereid(const SpelStaat& s, int speler)
         if (bod < 0)
             break;
         if (q != speler)
-            bieders_[aantal_++] = {q, bod, voor, som, s.Spelers[q].Soort == 1};
+            bieders_[aantal_++] = {q, bod, voor, som,
+                                   wie[q] == Tegenstander::Mens     ? &AfstandMens
+                                   : wie[q] == Tegenstander::Gewoon ? &AfstandComputer
+                                                                    : &AfstandSterk};
         ++voor;
         som += bod;
     }
@@ -61,7 +75,7 @@ double BodBewijs::Gewicht(const SpelStaat& getrokken)
         bij_.SomVoorspeld = static_cast<int16_t>(bieder.som);
         bij_.SlagenOver = static_cast<int16_t>(bij_.KaartenDezeRonde() - bieder.som);
         const int gewoon = BepaalVoorspelling(bij_, VerwachtAantalSlagen(bij_, bieder.speler));
-        const auto& afstand = bieder.mens ? AfstandMens : AfstandComputer;
+        const Afstand& afstand = *bieder.afstand;
         gewicht *= afstand[std::min(static_cast<size_t>(std::abs(gewoon - bieder.bod)), afstand.size() - 1)];
     }
     return gewicht;

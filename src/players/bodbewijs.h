@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/spelstaat.h"
+#include "niveau.h"
 
 #include <array>
 
@@ -13,8 +14,13 @@ namespace wippel {
 
 class BodBewijs {
 public:
+    // How much less likely a deal is for each trick a bid lies off.
+    using Afstand = std::array<double, 4>;
+
     // The bids `speler` has seen in `s`.
     void Bereid(const SpelStaat& s, int speler);
+    // The same with each bidder taken for what sits at his seat.
+    void Bereid(const SpelStaat& s, int speler, const Tafelbezetting& wie);
     // How well a drawn deal fits those bids, in (0, 1]; 1 when the usual
     // judgement would have made every one of them.
     double Gewicht(const SpelStaat& getrokken);
@@ -26,7 +32,7 @@ private:
         int bod = 0;
         int voor = 0; // bids made before his
         int som = 0;  // and their sum
-        bool mens = false;
+        const Afstand* afstand = nullptr;
     };
 
     std::array<Bieder, AantalSpelers> bieders_{};

@@ -20,6 +20,14 @@ uint64_t Mengzaad(uint64_t zaad, int speler, uint64_t beslissing)
     return b.Volgende();
 }
 
+uint64_t BeslissingNummer(const SpelStaat& s, bool bod)
+{
+    const int gelegd = 4 * (s.KaartenDezeRonde() - s.AantalKaarten) + (s.AanDeBeurt - s.Opkomer + 4) % 4;
+    const uint64_t stap = bod ? static_cast<uint64_t>(s.AantalVoorspeld) : 16u + static_cast<uint64_t>(gelegd);
+    return (static_cast<uint64_t>(s.statistiek.SpellenBegonnen) << 24) | (static_cast<uint64_t>(s.RondeNr) << 8) |
+           stap;
+}
+
 void Trekking::Bereid(const SpelStaat& s, int p)
 {
     speler_ = p;

@@ -20,6 +20,8 @@ public:
     uint64_t Volgende();
     // 0..n-1.
     int Onder(int n) { return static_cast<int>(Volgende() % static_cast<uint64_t>(n)); }
+    // Uniform in [0, 1).
+    double Kans() { return static_cast<double>(Volgende() >> 11) * 0x1.0p-53; }
 
 private:
     uint64_t toestand_;
@@ -27,6 +29,9 @@ private:
 
 // A seed from the seed of the game, the seat and the decision at hand.
 uint64_t Mengzaad(uint64_t zaad, int speler, uint64_t beslissing);
+// Which decision of the game this is, from what everybody sees: the game,
+// the round, and the bids or cards made so far in it.
+uint64_t BeslissingNummer(const SpelStaat& s, bool bod);
 
 class Trekking {
 public:

@@ -6,6 +6,8 @@
 #include "handwaardering.h"
 #include "kaartkeuze.h"
 
+#include <algorithm>
+
 namespace wippel {
 
 void NoteerBod(SpelStaat& s, int bod)
@@ -39,6 +41,34 @@ int SpeelRondeUit(SpelStaat& s, int speler)
         LegKaart(s, KaartKiezenComputer(s, s.AanDeBeurt));
     const Speler& sp = s.Spelers[speler];
     return RondePunten(s.opties, sp.Voorspelling, sp.Slagen);
+}
+
+Keuzes BodKeuzes(const SpelStaat& s, int gewoon)
+{
+    Keuzes k;
+    const int n = s.KaartenDezeRonde();
+    const bool laatste = Volgende(s.Voorspeller) == s.Opkomer;
+    // Bids far from the hand's value never pay; the search stays near it.
+    for (int b = std::max(0, gewoon - 2); b <= std::min(n, gewoon + 2); ++b) {
+        if (laatste && !s.opties.Rondmaken && b == s.SlagenOver)
+            continue;
+        if (b == gewoon)
+            k.voorkeur = k.aantal;
+        k.keuze[k.aantal++] = b;
+    }
+    return k;
+}
+
+Keuzes KaartKeuzes(const SpelStaat& s, int p, int gewoon)
+{
+    Keuzes k;
+    const SpeelbareLijsten lijsten = BepaalSpeelbareKaarten(s, p);
+    for (int i = 1; i <= lijsten.Speelbaar.aantal; ++i) {
+        if (lijsten.Speelbaar[i] == gewoon)
+            k.voorkeur = i - 1;
+        k.keuze[k.aantal++] = lijsten.Speelbaar[i];
+    }
+    return k;
 }
 
 } // namespace wippel

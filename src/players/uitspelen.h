@@ -6,6 +6,8 @@
 
 #include "core/spelstaat.h"
 
+#include <array>
+
 namespace wippel {
 
 // `Voorspeller` bids `bod`.
@@ -16,5 +18,16 @@ void LegKaart(SpelStaat& s, int kaartNr);
 // Bids what is left to bid and plays every card; returns what the round
 // adds to the total of `speler`.
 int SpeelRondeUit(SpelStaat& s, int speler);
+
+// The choices a searching player weighs, the usual one among them.
+struct Keuzes {
+    std::array<int, MaxSlots + 1> keuze{};
+    int aantal = 0;
+    int voorkeur = 0; // the index of the usual choice
+};
+// The bids near the usual bid `gewoon` that the rules allow.
+Keuzes BodKeuzes(const SpelStaat& s, int gewoon);
+// The playable cards of `speler`; `gewoon` is the usual one's slot.
+Keuzes KaartKeuzes(const SpelStaat& s, int speler, int gewoon);
 
 } // namespace wippel

@@ -7,6 +7,8 @@
 #include "core/hiscore.h"
 #include "sim/simulatie.h"
 #include "sim/transcript.h"
+#include "support/herdeling.h"
+#include "verklikker.h"
 
 #include <QTest>
 
@@ -14,6 +16,10 @@
 #include <vector>
 
 using namespace wippel;
+using wippel::test::Boerenbridge;
+using wippel::test::DeelVerborgenOpnieuw;
+using wippel::test::SpeelSpellen;
+using wippel::test::Verklikker;
 
 namespace {
 
@@ -22,90 +28,6 @@ bool Onbekend(const SpelStaat& s, int p, const Kaart& k)
     const int plaats = s.Plaats(k);
     return plaats >= InStapel && plaats <= AantalSpelers && plaats != p;
 }
-
-bool MagHouden(const SpelStaat& s, int houder, const Kaart& k)
-{
-    return houder == InStapel || !s.Spelers[houder].GeenKleur[k.Kleur];
-}
-
-// Deals the cards `p` cannot see anew, by random exchanges between their
-// holders that keep every hand's size and every void shown.
-int DeelVerborgenOpnieuw(SpelStaat& s, int p, Loting& loting)
-{
-    struct Plek {
-        int houder;
-        int slot; // 0 in the deck
-    };
-    std::vector<Plek> plekken;
-    for (int h = 1; h <= AantalSpelers; ++h)
-        if (h != p)
-            for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot)
-                if (s.Spelers[h].Kaart[slot].IsKaart())
-                    plekken.push_back({h, slot});
-    std::vector<Kaart> stapel;
-    for (int kleur = 1; kleur <= 4; ++kleur)
-        for (int waarde = 2; waarde <= 14; ++waarde)
-            if (s.KaartPlaats[kleur][waarde] == InStapel)
-                stapel.push_back(Kaart{static_cast<int16_t>(waarde), static_cast<int16_t>(kleur), false});
-    for (std::size_t i = 0; i < stapel.size(); ++i)
-        plekken.push_back({InStapel, static_cast<int>(i)});
-
-    auto kaart = [&](const Plek& plek) -> Kaart& {
-        return plek.houder == InStapel ? stapel[plek.slot] : s.Spelers[plek.houder].Kaart[plek.slot];
-    };
-    int gewisseld = 0;
-    const int n = static_cast<int>(plekken.size());
-    for (int poging = 0; n > 1 && poging < 400; ++poging) {
-        const Plek& a = plekken[loting.Onder(n)];
-        const Plek& b = plekken[loting.Onder(n)];
-        if (a.houder == b.houder || !MagHouden(s, a.houder, kaart(b)) || !MagHouden(s, b.houder, kaart(a)))
-            continue;
-        std::swap(kaart(a), kaart(b));
-        ++gewisseld;
-    }
-    for (const Plek& plek : plekken)
-        s.ZetPlaats(kaart(plek), static_cast<int16_t>(plek.houder));
-    for (std::size_t i = 0; i < stapel.size(); ++i)
-        s.Stapel[i + 1] = stapel[i];
-    return gewisseld;
-}
-
-// Plays whole seeded games with `stoel` in the computer's seats.
-void SpeelSpellen(Stoel& stoel, uint64_t zaad, int spellen, const Opties& opties)
-{
-    StilleWeergave view;
-    HiScoreLijst score;
-    GeenOpslag opslag;
-    Willekeur rnd(Willekeur::VasteReeks(zaad));
-    Spel spel(view, score, opslag, rnd, stoel);
-    spel.InitVars();
-    spel.opties = opties;
-    for (int i = 0; i < spellen; ++i) {
-        spel.NieuwSpel();
-        QVERIFY(SpeelSpelUit(spel));
-    }
-}
-
-// A seat that asks the strong player, and asks again of a game whose
-// hidden cards were dealt otherwise.
-class Verklikker : public Stoel {
-public:
-    std::function<void(const SpelStaat&, int)> bijElkeBeslissing;
-
-    Bod Bied(const SpelStaat& s, int p) override
-    {
-        bijElkeBeslissing(s, p);
-        return gewoon_.Bied(s, p);
-    }
-    int KiesKaart(const SpelStaat& s, int p) override
-    {
-        bijElkeBeslissing(s, p);
-        return gewoon_.KiesKaart(s, p);
-    }
-
-private:
-    ComputerSpeler gewoon_;
-};
 
 // Plays as the option asks and checks the choices against the usual ones.
 class Vergelijker : public Stoel {
@@ -148,17 +70,10 @@ private:
     int& anders_;
 };
 
-Opties Boerenbridge()
-{
-    Opties o;
-    ZetRegelsBoerenbridge(o);
-    o.IntroevenVerplicht = true;
-    return o;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(wippel::Opties)
+Q_DECLARE_METATYPE(wippel::Niveaus)
 
 class TstSterkeSpeler : public QObject {
     Q_OBJECT
@@ -282,19 +197,28 @@ private slots:
         QVERIFY(anderDeel > beslissingen / 2);
     }
 
+    // Seeded games with searching seats replay to the byte, in a new
+    // simulation as in the same process.
+    void zelfdeZaadZelfdeSpel_data()
+    {
+        using N = Niveau;
+        QTest::addColumn<Niveaus>("niveau");
+        QTest::newRow("sterk") << Niveaus{N::Gewoon, N::Sterk, N::Gewoon, N::Sterk, N::Sterk};
+        QTest::newRow("expert tussen sterk") << Niveaus{N::Gewoon, N::Expert, N::Sterk, N::Gewoon, N::Expert};
+    }
     void zelfdeZaadZelfdeSpel()
     {
-        auto transcript = [](const std::array<bool, 5>& sterk) {
-            Simulatie sim(9, Boerenbridge(), sterk, 8);
+        QFETCH(Niveaus, niveau);
+        auto transcript = [](const Niveaus& n) {
+            Simulatie sim(9, Boerenbridge(), n, 8);
             TranscriptSchrijver schrijver(9);
             for (int i = 0; i < 2; ++i)
                 if (!sim.SpeelSpel(&schrijver))
                     qFatal("spel stopte: %s", sim.Fout().c_str());
             return schrijver.Tekst();
         };
-        const std::array<bool, 5> sterk{false, true, false, true, true};
-        const std::string eerste = transcript(sterk);
-        QCOMPARE(transcript(sterk), eerste);
+        const std::string eerste = transcript(niveau);
+        QCOMPARE(transcript(niveau), eerste);
         QVERIFY(transcript({}) != eerste);
     }
 

@@ -6,6 +6,7 @@
 #include "core/spel.h"
 #include "core/willekeur.h"
 #include "players/computerspeler.h"
+#include "players/expertspeler.h"
 #include "players/handwaardering.h"
 #include "players/kaartkeuze.h"
 #include "core/hiscore.h"
@@ -131,6 +132,63 @@ private slots:
         }
         QCOMPARE(kaarten, 3 * 100);
         QCOMPARE(biedingen, 3 * 19);
+    }
+
+    // The searching players copy the game into room they hold already and
+    // draw their deals into it: no decision asks for memory, whatever the
+    // table shows (bids, cards laid, voids).
+    void zoekendeSpelersVragenGeenGeheugen_data()
+    {
+        QTest::addColumn<bool>("expert");
+        QTest::addColumn<bool>("boerenbridge");
+        QTest::newRow("sterk, wippel") << false << false;
+        QTest::newRow("expert, wippel") << true << false;
+        QTest::newRow("expert, boerenbridge") << true << true;
+    }
+
+    void zoekendeSpelersVragenGeenGeheugen()
+    {
+        QFETCH(bool, expert);
+        QFETCH(bool, boerenbridge);
+        StilleWeergave view;
+        HiScoreLijst score;
+        GeenOpslag opslag;
+        Willekeur rnd(Willekeur::VasteReeks(7));
+        ComputerSpeler spelers;
+        Spel spel(view, score, opslag, rnd, spelers);
+        spel.InitVars();
+        if (boerenbridge) {
+            spel.opties.Rondmaken = false;
+            spel.opties.FoutVoorspeldNulPunten = false;
+            spel.opties.IntroevenVerplicht = true;
+        }
+        const Denktijd denktijd{12, 12, {}};
+        SterkeSpeler sterk(3, denktijd);
+        ExpertSpeler expertSpeler(3, denktijd);
+        Tafelbezetting wie{};
+        wie[1] = Tegenstander::Mens;
+        wie[3] = Tegenstander::Sterk;
+        expertSpeler.ZetTafel(wie);
+        Stoel& zoeker = expert ? static_cast<Stoel&>(expertSpeler) : sterk;
+
+        int beslissingen = 0;
+        spel.NieuwSpel();
+        while (!spel.SpelIsAfgelopen() && !spel.Gestopt()) {
+            const long n = Tel([&] {
+                if (spel.toestand == Toestand::KiesKaart)
+                    zoeker.KiesKaart(spel, 1);
+                else
+                    zoeker.Bied(spel, 1);
+            });
+            QVERIFY2(n == 0, qPrintable(QString("%1 bij beslissing %2").arg(n).arg(beslissingen)));
+            ++beslissingen;
+            if (spel.toestand == Toestand::KiesKaart)
+                spel.KaartGekozenMens(spel.BerekenAdvies());
+            else
+                spel.VoorspeldMens(spel.BerekenAdvies());
+        }
+        QVERIFY(spel.SpelIsAfgelopen());
+        QCOMPARE(beslissingen, 100 + 19);
     }
 };
 

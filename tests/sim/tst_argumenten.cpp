@@ -11,6 +11,8 @@
 
 #include <vector>
 
+Q_DECLARE_METATYPE(wippel::Niveaus)
+
 using namespace wippel;
 
 namespace {
@@ -129,6 +131,12 @@ private slots:
         QTest::newRow("duplicaat zonder sterk") << QStringList{"--duplicaat"} << "--duplicaat";
         QTest::newRow("duplicaat allen sterk") << QStringList{"--duplicaat", "--sterk", "1,2,3,4"} << "--sterk";
         QTest::newRow("duplicaat met json") << QStringList{"--duplicaat", "--sterk", "2", "--json"} << "--json";
+        QTest::newRow("niveau onbekend") << QStringList{"--niveau", "2=meester"} << "--niveau";
+        QTest::newRow("niveau zonder plaats") << QStringList{"--niveau", "expert"} << "--niveau";
+        QTest::newRow("niveau plaats dubbel") << QStringList{"--niveau", "2=sterk,2=expert"} << "--niveau";
+        QTest::newRow("duplicaat drie niveaus") << QStringList{"--duplicaat", "--niveau", "2=sterk,3=expert"}
+                                                << "--duplicaat";
+        QTest::newRow("zonder onbekend") << QStringList{"--zonder", "denken"} << "--zonder";
     }
 
     void foutGeeftStatusTwee()
@@ -148,7 +156,8 @@ private slots:
         for (const char* optie : {"--games", "--seed", "--regels", "--rondmaken", "--geen-rondmaken",
                                   "--introeven-verplicht", "--punten-per-slag", "--strafpunten-per-slag",
                                   "--fout-nul-punten", "--fout-strafpunten", "--negatieve-scores", "--aflopend",
-                                  "--transcript", "--json", "--sterk", "--monsters", "--duplicaat", "--help"})
+                                  "--transcript", "--json", "--sterk", "--niveau", "--monsters", "--trekkingen",
+                                  "--zonder", "--duplicaat", "--help"})
             QVERIFY2(u.uit.contains(optie), optie);
     }
 
@@ -156,8 +165,44 @@ private slots:
     {
         const GelezenArgumenten g = Lees({"--sterk", "4,2", "--monsters", "16"});
         QVERIFY(g.fout.empty());
-        QCOMPARE(g.instellingen.sterk, (std::array<bool, 5>{false, false, true, false, true}));
+        using N = Niveau;
+        QCOMPARE(g.instellingen.niveau, (std::array<N, 5>{N::Gewoon, N::Gewoon, N::Sterk, N::Gewoon, N::Sterk}));
         QCOMPARE(g.instellingen.monsters, 16);
+    }
+
+    void niveauPerPlaats_data()
+    {
+        using N = Niveau;
+        QTest::addColumn<QStringList>("argumenten");
+        QTest::addColumn<Niveaus>("niveau");
+        QTest::newRow("drie niveaus") << QStringList{"--niveau", "2=expert,3=sterk,4=gewoon"}
+                                      << Niveaus{N::Gewoon, N::Gewoon, N::Expert, N::Sterk, N::Gewoon};
+        QTest::newRow("met is-teken") << QStringList{"--niveau=1=sterk"}
+                                      << Niveaus{N::Gewoon, N::Sterk, N::Gewoon, N::Gewoon, N::Gewoon};
+        QTest::newRow("sterk en dan niveau") << QStringList{"--sterk", "3", "--niveau", "2=expert"}
+                                             << Niveaus{N::Gewoon, N::Gewoon, N::Expert, N::Gewoon, N::Gewoon};
+    }
+    void niveauPerPlaats()
+    {
+        QFETCH(QStringList, argumenten);
+        QFETCH(Niveaus, niveau);
+        const GelezenArgumenten g = Lees(argumenten);
+        QVERIFY2(g.fout.empty(), g.fout.c_str());
+        QCOMPARE(g.instellingen.niveau, niveau);
+    }
+
+    // Two levels on the same deals, whichever they are; the lower one
+    // also plays the deals at all four seats.
+    void duplicaatVergelijktTweeNiveaus()
+    {
+        const Uitkomst u = Draai({"--games", "2", "--duplicaat", "--niveau", "1=expert,2=sterk,3=sterk,4=sterk",
+                                  "--monsters", "4"});
+        QCOMPARE(u.status, 0);
+        QVERIFY2(u.uit.startsWith("2 delingen Wippel in duplicaat, zaad 1; expert op 1, 4 monsters\n"),
+                 u.uit.constData());
+        for (const char* regel : {"Voorsprong expert op sterk: ", "Winst op dezelfde plaatsen met vier keer sterk: ",
+                                  "\n   1: ", "\n  10: ", "\nexpert ", "\nsterk "})
+            QVERIFY2(u.uit.contains(regel), regel);
     }
 
     void duplicaatGeeftDeVoorsprong()

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "expertspeler.h"
+
+#include "core/fouten.h"
+#include "uitspelen.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace wippel {
+
+namespace {
+
+using Klok = std::chrono::steady_clock;
+
+// Without resampling: a deal is kept with the chance of its weight, a few
+// tries at most.
+constexpr int MaxPogingen = 64;
+
+} // namespace
+
+ExpertSpeler::ExpertSpeler(uint64_t zaad, Denktijd denktijd, ExpertOnderdelen onderdelen)
+    : zaad_(zaad), onderdelen_(onderdelen)
+{
+    ZetDenktijd(denktijd);
+}
+
+void ExpertSpeler::ZetDenktijd(const Denktijd& denktijd)
+{
+    denktijd_ = denktijd;
+    // All the room a decision needs, once, so that deciding asks for none.
+    const auto n = static_cast<size_t>(std::max(1, denktijd.monsters) * std::max(1, onderdelen_.trekkingen));
+    voorraad_.resize(n);
+    gewicht_.resize(n);
+    keer_.resize(n);
+}
+
+void ExpertSpeler::Bewaar(Deling& d, int p) const
+{
+    for (int h = 1; h <= AantalSpelers; ++h)
+        if (h != p)
+            d.hand[h] = monster_.Spelers[h].Kaart;
+}
+
+void ExpertSpeler::Leg(const Deling& d, int p)
+{
+    for (uint64_t rest = onbekend_; rest; rest &= rest - 1) {
+        const int bit = std::countr_zero(rest);
+        monster_.ZetPlaats(Kaart{static_cast<int16_t>(bit % 16), static_cast<int16_t>(bit / 16 + 1)}, InStapel);
+    }
+    for (int h = 1; h <= AantalSpelers; ++h) {
+        if (h == p)
+            continue;
+        monster_.Spelers[h].Kaart = d.hand[h];
+        for (const Kaart& k : d.hand[h])
+            if (k.IsKaart())
+                monster_.ZetPlaats(k, static_cast<int16_t>(h));
+    }
+}
+
+int ExpertSpeler::TrekVoorraad(int p, Loting& loting)
+{
+    const int gewild = std::max(1, denktijd_.monsters);
+    const bool metBod = onderdelen_.bodBewijs && !bodBewijs_.Leeg();
+    const bool metSpel = onderdelen_.spelBewijs && !spelBewijs_.Leeg();
+    auto weeg = [&] {
+        double w = metBod ? bodBewijs_.Gewicht(monster_) : 1.0;
+        if (metSpel && w > 0)
+            w *= spelBewijs_.Gewicht(monster_);
+        return w;
+    };
+
+    if (onderdelen_.trekkingen <= 1 || (!metBod && !metSpel)) {
+        // Every deal as drawn (redrawn a few times when it fits badly),
+        // each played out once.
+        for (int i = 0; i < gewild; ++i) {
+            for (int poging = 1;; ++poging) {
+                trekking_.Trek(loting, monster_);
+                if ((!metBod && !metSpel) || poging == MaxPogingen || loting.Kans() < weeg())
+                    break;
+            }
+            Bewaar(voorraad_[i], p);
+            keer_[i] = 1;
+        }
+        return gewild;
+    }
+
+    const int n = gewild * onderdelen_.trekkingen;
+    double totaal = 0;
+    for (int i = 0; i < n; ++i) {
+        trekking_.Trek(loting, monster_);
+        Bewaar(voorraad_[i], p);
+        gewicht_[i] = weeg();
+        totaal += gewicht_[i];
+    }
+    // Systematic resampling: `gewild` evenly spaced picks through the
+    // weights, so a deal of twice the weight is played out twice as often.
+    std::fill(keer_.begin(), keer_.begin() + n, 0);
+    if (!(totaal > 0)) {
+        std::fill(keer_.begin(), keer_.begin() + gewild, 1);
+        return n;
+    }
+    const double stap = totaal / gewild;
+    double wijzer = loting.Kans() * stap;
+    double tot = 0;
+    for (int i = 0, gekozen = 0; i < n && gekozen < gewild; ++i) {
+        tot += gewicht_[i];
+        while (gekozen < gewild && wijzer < tot) {
+            ++keer_[i];
+            ++gekozen;
+            wijzer += stap;
+        }
+    }
+    return n;
+}
+
+template <typename Speel>
+int ExpertSpeler::Kies(const SpelStaat& s, int p, uint64_t beslissing, const Keuzes& keuzes, Speel speel)
+{
+    Tafelbezetting wie{};
+    for (int q = 1; q <= AantalSpelers; ++q)
+        wie[q] = onderdelen_.wieErZit             ? wie_[q]
+                 : s.Spelers[q].Soort == 1        ? Tegenstander::Mens
+                                                  : Tegenstander::Gewoon;
+    trekking_.Bereid(s, p);
+    bodBewijs_.Bereid(s, p, wie);
+    spelBewijs_.Bereid(s, p, wie, onderdelen_.afwijking);
+    Loting loting(Mengzaad(zaad_, p, beslissing));
+    monster_ = s;
+    monster_.Stapel.fill(GeenKaart);
+    monster_.AantalInStapel = 0;
+    onbekend_ = s.OnbekendVoor(p);
+    std::fill(som_.begin(), som_.end(), 0.0);
+
+    const auto start = Klok::now();
+    const bool metKlok = denktijd_.budget > Klok::duration::zero();
+    int m = 0;
+    try {
+        const int voorraad = TrekVoorraad(p, loting);
+        for (int i = 0; i < voorraad; ++i) {
+            if (keer_[i] == 0)
+                continue;
+            Leg(voorraad_[i], p);
+            for (int c = 0; c < keuzes.aantal; ++c) {
+                werk_ = monster_;
+                som_[c] += keer_[i] * speel(werk_, keuzes.keuze[c]);
+            }
+            m += keer_[i];
+            if (metKlok && m >= denktijd_.minimum && Klok::now() - start >= denktijd_.budget)
+                break;
+        }
+    } catch (const FataleFout&) {
+        monsters_ = m;
+        return keuzes.keuze[keuzes.voorkeur];
+    }
+    monsters_ = m;
+
+    int beste = keuzes.voorkeur;
+    for (int c = 0; c < keuzes.aantal; ++c)
+        if (som_[c] > som_[beste])
+            beste = c;
+    return keuzes.keuze[beste];
+}
+
+Stoel::Bod ExpertSpeler::Bied(const SpelStaat& s, int p)
+{
+    const Bod gewoon = gewoon_.Bied(s, p);
+    const int bod = Kies(s, p, BeslissingNummer(s, true), BodKeuzes(s, gewoon.bod), [p](SpelStaat& w, int b) {
+        NoteerBod(w, b);
+        return SpeelRondeUit(w, p);
+    });
+    return {bod, gewoon.verwachting};
+}
+
+int ExpertSpeler::KiesKaart(const SpelStaat& s, int p)
+{
+    const int gewoon = gewoon_.KiesKaart(s, p);
+    const Keuzes k = KaartKeuzes(s, p, gewoon);
+    if (k.aantal <= 1)
+        return gewoon;
+    return Kies(s, p, BeslissingNummer(s, false), k, [p](SpelStaat& w, int slot) {
+        LegKaart(w, slot);
+        return SpeelRondeUit(w, p);
+    });
+}
+
+} // namespace wippel
