@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++
-    qt6-base-dev qt6-svg-dev qt6-translations-l10n
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
     libcanberra-dev pkg-config gnome-cards-data
     fonts-liberation2 fonts-comic-neue
     libbenchmark-dev libqt6sql6-sqlite

@@ -5,22 +5,42 @@
 #include "table/frmmain.h"
 #include "table/signaalwacht.h"
 #include "table/toepassing.h"
+#include "taal/opdrachtregel.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
 
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wippel"));
-    wippel::LaadNederlandseVertaling();
+    QApplication::setApplicationVersion(QStringLiteral(WIPPEL_VERSIE));
+
+    // The settings are looked for only when the language depends on them.
+    std::optional<wippel::Bestandsplaatsen> gevonden;
+    const auto zoek = [&gevonden]() -> const wippel::Bestandsplaatsen& {
+        if (!gevonden)
+            gevonden = wippel::ZoekBestandsplaatsen();
+        return *gevonden;
+    };
+    const wippel::Opdrachtregel regel = wippel::LeesOpdrachtregel(QCoreApplication::arguments(), [&zoek] {
+        wippel::IniBestand ini(zoek().ini);
+        ini.LeesIniBestand();
+        return QString::fromStdString(ini.LeesIniWaarde("Opties", "Taal", ""));
+    });
+    std::fputs(regel.uitvoer.toLocal8Bit().constData(), stdout);
+    std::fputs(regel.fout.toLocal8Bit().constData(), stderr);
+    if (regel.stoppen)
+        return *regel.stoppen;
 
     // Before the lock: whoever holds it must be able to answer a second start.
     wippel::Signaalwacht signalen;
-    const wippel::Bestandsplaatsen plaatsen = wippel::ZoekBestandsplaatsen();
+    const wippel::Bestandsplaatsen plaatsen = zoek();
     wippel::EnigeKopie kopie(plaatsen.map);
     if (plaatsen.opslaan) {
         switch (kopie.Claim()) {

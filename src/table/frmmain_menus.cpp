@@ -17,6 +17,7 @@
 #include "score/podium.h"
 #include "score/scoreblok.h"
 #include "speeltafel.h"
+#include "taal/taal.h"
 #include "watisdit.h"
 
 #include <QAction>
@@ -143,6 +144,8 @@ void frmMain::MaakMenus()
     opties->addSeparator();
     m.mnuOptiesRondmaken = Vinkje(opties, QStringLiteral("Rondmaken toestaan..."));
     m.mnuOptiesVerplichtIntroeven = Vinkje(opties, QStringLiteral("Verplicht introeven..."));
+    opties->addSeparator();
+    opties->addMenu(MaakTaalMenu(this));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     m.mnuSpelhulp = Vinkje(help, QStringLiteral("&Hoe moet dit?"));

@@ -11,10 +11,9 @@
 #include "storage/hiscore_bestand.h"
 #include "storage/overnemen.h"
 #include "storage/records.h"
+#include "taal/taal.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <chrono>
 #include <cstdlib>
@@ -35,22 +34,15 @@ constexpr std::chrono::milliseconds LangsteWachtOpEersteBeeld{2000};
 
 } // namespace
 
-void LaadNederlandseVertaling()
-{
-    auto* vertaling = new QTranslator(qApp);
-    if (vertaling->load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(vertaling);
-    else
-        delete vertaling;
-}
-
 Toepassing::Toepassing(Bestandsplaatsen plaatsen)
     : plaatsen_(std::move(plaatsen)), spelers_(Willekeur::Klok()()), stop_([] { std::_Exit(EXIT_SUCCESS); })
 {
 }
 
-Toepassing::~Toepassing() = default;
+Toepassing::~Toepassing()
+{
+    ZetTaalBewaarder({});
+}
 
 void Toepassing::Main(int schermBreedte)
 {
@@ -66,6 +58,8 @@ void Toepassing::Main(int schermBreedte)
     ini_.ZetPad(plaatsen_.ini);
     ini_.ZetMelding(waarschuwing);
     ini_.LeesIniBestand();
+    // The language chosen in the menu is written with the other options.
+    ZetTaalBewaarder([this](const QString& code) { ini_.SchrijfIniWaarde("Opties", "Taal", code.toStdString()); });
     InlezenHiScore(hiscore_, plaatsen_.hiscore, Datum::Vandaag());
     if (hiscore_.BestandTeGroot())
         waarschuwing("Het bestand " + plaatsen_.hiscore

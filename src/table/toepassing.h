@@ -58,7 +58,4 @@ private:
     std::function<void()> stop_;
 };
 
-// Qt's own texts (buttons of boxes and dialogs) in Dutch, when installed.
-void LaadNederlandseVertaling();
-
 } // namespace wippel
