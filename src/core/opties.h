@@ -26,8 +26,9 @@ struct Opties {
     int16_t Spelsnelheid = 4;
     bool IntroevenVerplicht = false;
     bool GroteKaarten = false;
-    // Cards that grow with the table; GroteKaarten counts only while off.
-    bool AutomatischeKaarten = false;
+    // Cards, and the whole table, that grow with the window: on unless the
+    // settings say 0. GroteKaarten counts only while off.
+    bool AutomatischeKaarten = true;
     int16_t PuntenPerSlag = 1;
     int16_t StrafpuntenPerSlag = 3;
     bool FoutVoorspeldNulPunten = true;

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
+
 namespace wippel {
 
 namespace {
@@ -21,23 +23,23 @@ constexpr int Px(int twips)
 
 constexpr qreal Rand = 2.0; // the body's border, in pixels
 
-QFont WolkjesLetter()
+QFont WolkjesLetter(double schaal)
 {
     QFont letter;
     // Comic Neue stands in for Comic Sans MS; without either the default
     // font does.
     letter.setFamilies({QStringLiteral("Comic Neue"), QStringLiteral("Comic Sans MS")});
-    letter.setPointSizeF(9);
+    letter.setPointSizeF(9 * schaal);
     return letter;
 }
 
 // The buttons speak the system's small sans serif, as the table's do.
-QFont KnopLetter()
+QFont KnopLetter(double schaal)
 {
     QFont letter;
     letter.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     letter.setStyleHint(QFont::SansSerif);
-    letter.setPointSizeF(8);
+    letter.setPointSizeF(8 * schaal);
     return letter;
 }
 
@@ -52,7 +54,7 @@ CtlPraatwolkje::CtlPraatwolkje(QWidget* parent) : QWidget(parent)
     m_tekst->setWordWrap(true);
     m_tekst->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_tekst->setTextFormat(Qt::PlainText);
-    m_tekst->setFont(WolkjesLetter());
+    m_tekst->setFont(WolkjesLetter(1));
     m_tekst->setAutoFillBackground(true);
     QPalette wit = m_tekst->palette();
     wit.setColor(QPalette::Window, Qt::white);
@@ -64,13 +66,13 @@ CtlPraatwolkje::CtlPraatwolkje(QWidget* parent) : QWidget(parent)
 
     m_doorgaan = new QPushButton(QStringLiteral("&Doorgaan"), this);
     m_doorgaan->setObjectName(QStringLiteral("cmdDoorgaan"));
-    m_doorgaan->setFont(KnopLetter());
+    m_doorgaan->setFont(KnopLetter(1));
     m_doorgaan->resize(Px(KnopBreedte), Px(KnopHoogte));
     m_doorgaan->hide();
 
     m_stopHulp = new QPushButton(QStringLiteral("Stop uitleggen"), this);
     m_stopHulp->setObjectName(QStringLiteral("cmdStopHulp"));
-    m_stopHulp->setFont(KnopLetter());
+    m_stopHulp->setFont(KnopLetter(1));
     m_stopHulp->resize(Px(KnopBreedte), Px(KnopHoogte));
     m_stopHulp->setToolTip(QStringLiteral("Klik hier als je geen hulp meer nodig hebt"));
     m_stopHulp->hide();
@@ -81,7 +83,7 @@ CtlPraatwolkje::CtlPraatwolkje(QWidget* parent) : QWidget(parent)
 
     m_aanbod = new QPushButton(QStringLiteral("&Zoek het uit"), this);
     m_aanbod->setObjectName(QStringLiteral("cmdAanbod"));
-    m_aanbod->setFont(KnopLetter());
+    m_aanbod->setFont(KnopLetter(1));
     m_aanbod->resize(Px(KnopBreedte), Px(KnopHoogte));
     m_aanbod->hide();
 
@@ -140,10 +142,30 @@ bool CtlPraatwolkje::Knippert() const
     return m_knipper->isActive();
 }
 
+void CtlPraatwolkje::ZetSchaal(double schaal)
+{
+    if (schaal == m_schaal)
+        return;
+    m_schaal = schaal;
+    // The text reads at arm's length on a large table; the buttons grow with it.
+    m_tekst->setFont(WolkjesLetter(schaal));
+    for (QPushButton* knop : {m_doorgaan, m_stopHulp, m_aanbod}) {
+        knop->setFont(KnopLetter(schaal));
+        knop->resize(Maat(KnopBreedte), Maat(KnopHoogte));
+    }
+    setMinimumSize(Maat(MinGrootte), Maat(MinGrootte));
+    Herschik(true);
+}
+
+int CtlPraatwolkje::Maat(int twips) const
+{
+    return TwipsNaarPixels(static_cast<int>(std::lround(twips * m_schaal)));
+}
+
 void CtlPraatwolkje::Herschik(bool naarTekst)
 {
-    const int marge = Px(Marge);
-    const int knop = Px(KnopHoogte);
+    const int marge = Maat(Marge);
+    const int knop = Maat(KnopHoogte);
     int onder = 0;
     if (m_isHulp)
         onder += knop + marge;
@@ -208,14 +230,14 @@ void CtlPraatwolkje::paintEvent(QPaintEvent*)
     p.setPen(QPen(Qt::black, Rand));
     p.setBrush(Qt::white);
     const QRectF lijf = QRectF(rect()).adjusted(Rand / 2, Rand / 2, -Rand / 2, -Rand / 2);
-    const qreal straal = std::min<qreal>(Px(Marge) + 2, lijf.height() / 2);
+    const qreal straal = std::min<qreal>(Maat(Marge) + 2, lijf.height() / 2);
     p.drawRoundedRect(lijf, straal, straal);
 }
 
 void CtlPraatwolkje::resizeEvent(QResizeEvent*)
 {
     // The text keeps its margin of 120 on each side; the height is Herschik's.
-    m_tekst->resize(std::max(0, width() - 2 * Px(Marge)), std::max(0, height() - 2 * Px(Marge)));
+    m_tekst->resize(std::max(0, width() - 2 * Maat(Marge)), std::max(0, height() - 2 * Maat(Marge)));
     Herschik(false);
 }
 

@@ -43,6 +43,13 @@ public:
     // otherwise the text gets what the height leaves.
     void Herschik(bool naarTekst);
 
+    // Margins, buttons and letters grow with the table by `schaal`; widths
+    // given in twips of the normal bubble grow with them.
+    void ZetSchaal(double schaal);
+    double Schaal() const { return m_schaal; }
+    // Twips of the normal bubble in pixels of this one.
+    int Maat(int twips) const;
+
     // The keyboard goes to "&Doorgaan" when it is shown.
     void NeemFocus();
 
@@ -81,6 +88,7 @@ private:
     bool m_toonAanbod = false;
     bool m_opgelicht = false;
     bool m_ingedrukt = false;
+    double m_schaal = 1;
 };
 
 // The small point that joins the bubble to her face.

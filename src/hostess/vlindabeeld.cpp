@@ -17,6 +17,7 @@
 #include <QWhatsThis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace wippel {
 
@@ -147,14 +148,16 @@ void VlindaHoek::ToonPraatwolkje(const std::string& tekst, int breedte, bool isH
                                  int spreektijd)
 {
     m_wolkje.hide();
+    // Her words are measured for the normal bubble; a grown one grows them.
+    breedte = static_cast<int>(std::lround(breedte * m_wolkje.Schaal()));
     m_wolkje.resize(TwipsNaarPixels(breedte), m_wolkje.height());
     const int venster = m_wolkje.parentWidget() ? m_wolkje.parentWidget()->width() : 0;
-    const int links = TwipsNaarPixels(PixelsNaarTwips(venster) - RandBijTonen - breedte);
+    const int links = TwipsNaarPixels(PixelsNaarTwips(venster) - m_wolkje.Maat(RandBijTonen) * TwipsPerPixel - breedte);
     m_wolkje.SetCaption(QString::fromStdString(tekst));
     m_wolkje.SetToonAanbod(false);
     m_wolkje.SetIsHulp(isHulp);
     m_wolkje.SetToonDoorgaan(toonDoorgaan);
-    m_wolkje.move(links, m_punt.y() - m_wolkje.height() + TwipsNaarPixels(Overlap));
+    m_wolkje.move(links, m_punt.y() - m_wolkje.height() + m_wolkje.Maat(Overlap));
     if (m_plaats)
         m_plaats();
     m_wolkje.show();

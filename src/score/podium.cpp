@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -32,9 +33,13 @@ constexpr int PlaatjeGrootte = 1440;
 constexpr int LijnY = 1080;
 constexpr QRgb LijnKleur = qRgb(0xE0, 0xE0, 0xE0);
 
-QRect InTwips(int links, int boven, int breedte, int hoogte)
+// The width of the playing area in the start window, where the podium has
+// its normal size.
+constexpr int NormaleBreedte = 648 * 15 - 2655 - 120;
+
+int Groei(int twips, double schaal)
 {
-    return {TwipsNaarPixels(links), TwipsNaarPixels(boven), TwipsNaarPixels(breedte), TwipsNaarPixels(hoogte)};
+    return static_cast<int>(std::lround(twips * schaal));
 }
 
 QLabel* MaakLabel(QWidget* ouder, const QString& tekst, const QFont& font, QRgb kleur, Qt::Alignment uitlijning)
@@ -78,18 +83,12 @@ Podium::Podium(const SpelStaat& staat, QWidget* parent)
     // Only the end of a game shows it, not the window showing its children.
     hide();
 
-    const QFont titelLetter = SchreefLetter(15.75);
-    const QFont plaatsLetter = SchreefLetter(15.75, true);
-    const QFont naamLetter = SchreefLetter(18, true);
-
-    MaakLabel(this, QStringLiteral("Het podium"), titelLetter, Wit, Qt::AlignLeft)
-        ->setGeometry(InTwips(Rand, 600, 1695, 375));
+    m_titel = MaakLabel(this, QStringLiteral("Het podium"), QFont(), Wit, Qt::AlignLeft);
     for (int i = 0; i < 4; ++i) {
         const QRgb kleur = i == 0 ? Wit : FelGroen;
-        MaakLabel(this, QStringLiteral("%1.").arg(i + 1), plaatsLetter, kleur, Qt::AlignRight)
-            ->setGeometry(InTwips(360, RijBoven[i], 375, RijHoogte));
-        m_namen[i] = MaakLabel(this, QString(), naamLetter, kleur, Qt::AlignLeft);
-        m_scores[i] = MaakLabel(this, QString(), plaatsLetter, kleur, Qt::AlignRight);
+        m_plaatsen[i] = MaakLabel(this, QStringLiteral("%1.").arg(i + 1), QFont(), kleur, Qt::AlignRight);
+        m_namen[i] = MaakLabel(this, QString(), QFont(), kleur, Qt::AlignLeft);
+        m_scores[i] = MaakLabel(this, QString(), QFont(), kleur, Qt::AlignRight);
     }
 
     m_gewonnen = new GewonnenPlaatje(this);
@@ -100,7 +99,6 @@ Podium::Podium(const SpelStaat& staat, QWidget* parent)
     m_verloop = new QPushButton(QStringLiteral("&Verloop..."), this);
     m_verloop->setToolTip(QStringLiteral("Verloop van het spel"));
     for (QPushButton* knop : {m_nieuwSpel, m_afsluiten, m_verloop}) {
-        knop->setFont(SchreefloosLetter(8.25));
         // Enter presses the button that has the focus, also outside a dialog.
         knop->setAutoDefault(true);
     }
@@ -112,24 +110,70 @@ Podium::Podium(const SpelStaat& staat, QWidget* parent)
                        static_cast<QWidget*>(m_afsluiten), static_cast<QWidget*>(m_verloop)})
         w->installEventFilter(this);
 
+    ZetLetters();
     Schik();
+}
+
+void Podium::ZetSchaal(double schaal)
+{
+    if (schaal == m_schaal)
+        return;
+    m_schaal = schaal;
+    ZetLetters();
+    Schik();
+}
+
+void Podium::ZetLetters()
+{
+    const QFont plaatsLetter = SchreefLetter(15.75 * m_schaal, true);
+    m_titel->setFont(SchreefLetter(15.75 * m_schaal));
+    for (int i = 0; i < 4; ++i) {
+        m_plaatsen[i]->setFont(plaatsLetter);
+        m_namen[i]->setFont(SchreefLetter(18 * m_schaal, true));
+        m_scores[i]->setFont(plaatsLetter);
+    }
+    for (QPushButton* knop : {m_nieuwSpel, m_afsluiten, m_verloop})
+        knop->setFont(SchreefloosLetter(8.25 * m_schaal));
+}
+
+int Podium::BlokBreedte() const
+{
+    // Grown, the podium is as wide as the grown start window's: the names
+    // stay beside their scores and the buttons below them.
+    const int w = PixelsNaarTwips(width());
+    return m_schaal > 1 ? std::min(w, Groei(NormaleBreedte, m_schaal)) : w;
+}
+
+int Podium::BlokLinks() const
+{
+    return (PixelsNaarTwips(width()) - BlokBreedte()) / 2;
+}
+
+QRect Podium::Plek(int links, int boven, int breedte, int hoogte) const
+{
+    const int x = BlokLinks();
+    return {TwipsNaarPixels(x + Groei(links, m_schaal)), TwipsNaarPixels(Groei(boven, m_schaal)),
+            TwipsNaarPixels(Groei(breedte, m_schaal)), TwipsNaarPixels(Groei(hoogte, m_schaal))};
 }
 
 void Podium::Schik()
 {
-    const int w = PixelsNaarTwips(width());
-    const int h = PixelsNaarTwips(height());
-    m_gewonnen->setGeometry(InTwips(Rand, h - PlaatjeGrootte - 120, PlaatjeGrootte, PlaatjeGrootte));
+    // In twips of the normal podium: the block's size shrunk by the scale.
+    const int w = static_cast<int>(std::lround(BlokBreedte() / m_schaal));
+    const int h = static_cast<int>(std::lround(PixelsNaarTwips(height()) / m_schaal));
+    m_titel->setGeometry(Plek(Rand, 600, 1695, 375));
+    m_gewonnen->setGeometry(Plek(Rand, h - PlaatjeGrootte - 120, PlaatjeGrootte, PlaatjeGrootte));
     const int knopLinks = w - KnopBreedte - Rand;
     const int afsluitenBoven = h - KnopHoogte - 120;
-    m_afsluiten->setGeometry(InTwips(knopLinks, afsluitenBoven, KnopBreedte, KnopHoogte));
-    m_nieuwSpel->setGeometry(InTwips(knopLinks, afsluitenBoven - KnopHoogte - 120, KnopBreedte, KnopHoogte));
-    m_verloop->setGeometry(InTwips(knopLinks, afsluitenBoven - 2 * (KnopHoogte + 120), KnopBreedte, KnopHoogte));
+    m_afsluiten->setGeometry(Plek(knopLinks, afsluitenBoven, KnopBreedte, KnopHoogte));
+    m_nieuwSpel->setGeometry(Plek(knopLinks, afsluitenBoven - KnopHoogte - 120, KnopBreedte, KnopHoogte));
+    m_verloop->setGeometry(Plek(knopLinks, afsluitenBoven - 2 * (KnopHoogte + 120), KnopBreedte, KnopHoogte));
     // The names run up to the scores, not under them.
     const int naamBreedte = std::clamp(w - ScoreBreedte - Rand - 120 - NaamLinks, 0, NaamBreedte);
     for (int i = 0; i < 4; ++i) {
-        m_scores[i]->setGeometry(InTwips(w - ScoreBreedte - Rand, RijBoven[i], ScoreBreedte, RijHoogte));
-        m_namen[i]->setGeometry(InTwips(NaamLinks, RijBoven[i], naamBreedte, RijHoogte));
+        m_plaatsen[i]->setGeometry(Plek(360, RijBoven[i], 375, RijHoogte));
+        m_scores[i]->setGeometry(Plek(w - ScoreBreedte - Rand, RijBoven[i], ScoreBreedte, RijHoogte));
+        m_namen[i]->setGeometry(Plek(NaamLinks, RijBoven[i], naamBreedte, RijHoogte));
     }
     ToonNamen();
     update();
@@ -230,9 +274,12 @@ void Podium::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(TafelGroen));
-    const int rechts = PixelsNaarTwips(width()) - Rand;
-    KaderLijn(p, TwipsNaarPixels(Rand), TwipsNaarPixels(LijnY), TwipsNaarPixels(rechts), TwipsNaarPixels(LijnY),
-              QColor(LijnKleur));
+    const int links = BlokLinks() + Groei(Rand, m_schaal);
+    const int rechts = BlokLinks() + BlokBreedte() - Groei(Rand, m_schaal);
+    const int y = TwipsNaarPixels(Groei(LijnY, m_schaal));
+    const int dik = std::max(1, static_cast<int>(std::lround(m_schaal)));
+    for (int i = 0; i < dik; ++i)
+        KaderLijn(p, TwipsNaarPixels(links), y + i, TwipsNaarPixels(rechts), y + i, QColor(LijnKleur));
 }
 
 void Podium::resizeEvent(QResizeEvent* event)

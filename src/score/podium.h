@@ -37,6 +37,10 @@ public:
     // Moves the buttons, the line's end, the scores and the picture to fit
     // the podium's size.
     void Schik();
+    // The podium grows with the table: its letters, places and buttons by
+    // `schaal`, as one block in the middle of the frame.
+    void ZetSchaal(double schaal);
+    double Schaal() const { return m_schaal; }
 
     QString RanglijstNaam(int plaats) const;  // 0..3, as shown
     QLabel* RanglijstLabel(int plaats) const { return m_namen.at(plaats); }
@@ -61,8 +65,15 @@ protected:
 
 private:
     void ToonNamen();
+    void ZetLetters();
+    // Twips of the normal podium to pixels, grown and moved into the block.
+    QRect Plek(int links, int boven, int breedte, int hoogte) const;
+    int BlokLinks() const; // twips
+    int BlokBreedte() const;
 
     const SpelStaat& m_staat;
+    QLabel* m_titel = nullptr;
+    std::array<QLabel*, 4> m_plaatsen{};
     std::array<QLabel*, 4> m_namen{};
     std::array<QString, 4> m_volledigeNamen; // before they are cut short
     std::array<QLabel*, 4> m_scores{};
@@ -74,6 +85,7 @@ private:
     static constexpr int BedenktijdMs = 1000;
     QElapsedTimer m_getoond;
     QSet<int> m_versIngedrukt;
+    double m_schaal = 1;
 };
 
 } // namespace wippel

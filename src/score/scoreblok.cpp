@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <cmath>
+
 namespace wippel {
 
 namespace {
@@ -37,7 +39,26 @@ ScoreBlok::ScoreBlok(const SpelStaat& staat, const HiScoreLijst& lijst, QWidget*
 
 QSize ScoreBlok::sizeHint() const
 {
-    return {Breedte, 400};
+    return {static_cast<int>(std::lround(Breedte * m_schaal)), 400};
+}
+
+void ScoreBlok::ZetSchaal(double schaal)
+{
+    if (schaal == m_schaal)
+        return;
+    m_schaal = schaal;
+    Update();
+    update();
+}
+
+int ScoreBlok::TekenHoogte() const
+{
+    return static_cast<int>(std::lround(height() / m_schaal));
+}
+
+QPoint ScoreBlok::OpTekening(QPoint punt) const
+{
+    return QPointF(punt.x() / m_schaal, punt.y() / m_schaal).toPoint();
 }
 
 TekstBreedte ScoreBlok::Breedtemeter() const
@@ -47,7 +68,7 @@ TekstBreedte ScoreBlok::Breedtemeter() const
 
 void ScoreBlok::ToonScore()
 {
-    m_tekening = TekenScoreblok(m_staat, m_toonVoorspelling, height(), Breedtemeter());
+    m_tekening = TekenScoreblok(m_staat, m_toonVoorspelling, TekenHoogte(), Breedtemeter());
     setToolTip(QStringLiteral("Scoreblok"));
     emit ScoreblokMenuTitel(TitelNaarHighscore);
     MeldNieuweTabel();
@@ -149,11 +170,12 @@ bool ScoreBlok::event(QEvent* event)
     if (event->type() == QEvent::ToolTip) {
         auto* hulp = static_cast<QHelpEvent*>(event);
         const QString naam = VolledigeNaamOp(hulp->pos());
+        const QPoint plek = OpTekening(hulp->pos());
         if (!naam.isEmpty()) {
             QToolTip::showText(hulp->globalPos(), naam, this);
             return true;
         }
-        const auto cel = Modus() == ModusScoreblok ? CelOnder(hulp->pos(), height()) : std::nullopt;
+        const auto cel = Modus() == ModusScoreblok ? CelOnder(plek, TekenHoogte()) : std::nullopt;
         const QString uitleg = cel ? CelUitleg(m_staat, m_toonVoorspelling, *cel) : QString();
         if (!uitleg.isEmpty()) {
             QToolTip::showText(hulp->globalPos(), uitleg, this);
@@ -166,8 +188,9 @@ bool ScoreBlok::event(QEvent* event)
 QString ScoreBlok::VolledigeNaamOp(QPoint punt) const
 {
     const QFontMetrics maat(font());
+    const QPoint plek = OpTekening(punt);
     for (const ScoreTekst& t : m_tekening.teksten)
-        if (!t.volledig.isEmpty() && QRect(t.plek, QSize(maat.horizontalAdvance(t.tekst), maat.height())).contains(punt))
+        if (!t.volledig.isEmpty() && QRect(t.plek, QSize(maat.horizontalAdvance(t.tekst), maat.height())).contains(plek))
             return t.volledig;
     return {};
 }
@@ -186,6 +209,9 @@ void ScoreBlok::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(TafelGroen));
+    p.scale(m_schaal, m_schaal);
+    if (m_schaal != 1)
+        p.setRenderHint(QPainter::TextAntialiasing);
 
     for (const ScoreLijn& lijn : m_tekening.lijnen)
         p.fillRect(lijn.rechthoek, QColor(lijn.kleur));
@@ -204,7 +230,7 @@ void ScoreBlok::paintEvent(QPaintEvent*)
     }
 
     // The frame belongs to the box, not to the drawing: it stays on top.
-    for (const ScoreLijn& lijn : ScoreKader(width(), height()))
+    for (const ScoreLijn& lijn : ScoreKader(static_cast<int>(std::lround(width() / m_schaal)), TekenHoogte()))
         p.fillRect(lijn.rechthoek, QColor(lijn.kleur));
 }
 
@@ -234,7 +260,7 @@ void ScoreBlok::contextMenuEvent(QContextMenuEvent* event)
 
 void ScoreBlok::KiesMenuRonde(std::optional<QPoint> plek)
 {
-    const auto cel = plek && Modus() == ModusScoreblok ? CelOnder(*plek, height()) : std::nullopt;
+    const auto cel = plek && Modus() == ModusScoreblok ? CelOnder(OpTekening(*plek), TekenHoogte()) : std::nullopt;
     m_menuRonde = cel && cel->rij <= m_staat.GescoordeRondes ? cel->rij : 0;
     if (m_acties.kunnenHalen)
         m_acties.kunnenHalen->setEnabled(m_menuRonde > 0);

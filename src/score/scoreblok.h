@@ -92,6 +92,15 @@ public:
     QString VolledigeNaamOp(QPoint punt) const;
     QSize sizeHint() const override;
 
+    // The sheet grows with the table: it is drawn at its normal size and
+    // enlarged as a whole, so its grid and totals stay where they belong.
+    void ZetSchaal(double schaal);
+    double Schaal() const { return m_schaal; }
+    // The height the sheet is drawn for, before it is enlarged.
+    int TekenHoogte() const;
+    // A point of the widget on the sheet at its normal size.
+    QPoint OpTekening(QPoint punt) const;
+
 signals:
     // The caption `mnuScoreblok` gets: the view it would switch to.
     void ScoreblokMenuTitel(const QString& titel);
@@ -121,6 +130,7 @@ private:
     QAction* m_naarHighscore = nullptr;
     QAction* m_naarScoreblok = nullptr;
     int m_menuRonde = 0;
+    double m_schaal = 1;
 };
 
 // "Highscore &wissen...": asks first; on "Ja" the file goes, the list

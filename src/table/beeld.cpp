@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 #include <utility>
 
@@ -158,8 +159,9 @@ TroefTekst::TroefTekst(QWidget* parent) : QWidget(parent) {}
 void TroefTekst::paintEvent(QPaintEvent*)
 {
     // No font is readable five letters high in 25 pixels: the letters are
-    // drawn pixel by pixel, 4 high with a row for the shadow below, so they
-    // stay sharp at any whole pixel ratio.
+    // drawn pixel by pixel, 4 high with a row for the shadow below. A
+    // larger word draws each of those pixels as a square of whole screen
+    // pixels, so it stays sharp at any size and pixel ratio.
     static constexpr int Breed = 5;
     static constexpr int Hoog = 4;
     static constexpr const char* Letters[5][Hoog] = {
@@ -169,16 +171,22 @@ void TroefTekst::paintEvent(QPaintEvent*)
         {"#####", "#....", "###..", "#####"}, // E
         {"#####", "#....", "###..", "#...."}, // F
     };
-    const int regel = height() / 5;
-    const int links = (width() - Breed - 1) / 2;
-    const int boven = (regel - Hoog - 1) / 2;
+    const qreal ratio = devicePixelRatioF();
+    const int breedte = static_cast<int>(std::floor(width() * ratio));
+    const int hoogte = static_cast<int>(std::floor(height() * ratio));
+    const int blok = std::max(1, std::min(breedte / 10, hoogte / 25));
+    const int regel = hoogte / 5;
+    const int links = (breedte - (Breed + 1) * blok) / 2;
+    const int boven = (regel - (Hoog + 1) * blok) / 2;
     QPainter painter(this);
+    painter.scale(1 / ratio, 1 / ratio);
     for (const auto& [kleur, schaduw] : {std::pair{QColor(Zwart), 1}, std::pair{QColor(FelGroen), 0}})
         for (int i = 0; i < 5; ++i)
             for (int rij = 0; rij < Hoog; ++rij)
                 for (int kolom = 0; kolom < Breed; ++kolom)
                     if (Letters[i][rij][kolom] == '#')
-                        painter.fillRect(QRect(links + kolom + schaduw, i * regel + boven + rij + schaduw, 1, 1),
+                        painter.fillRect(QRect(links + (kolom + schaduw) * blok,
+                                               i * regel + boven + (rij + schaduw) * blok, blok, blok),
                                          kleur);
 }
 

@@ -96,6 +96,8 @@ private:
 
 // The word TROEF from top to bottom, bright green on a black shadow.
 class TroefTekst : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TroefTekst(QWidget* parent = nullptr);
 

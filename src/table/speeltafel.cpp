@@ -93,8 +93,8 @@ void Speeltafel::MaakTafel()
         if (knop == Qt::RightButton && menus_)
             ToonContextMenu(menus_->mnuTroef);
     });
-    auto* troefTekst = new TroefTekst(fraTroef_);
-    troefTekst->setGeometry(Pixels({1080, 1185, 150, 375}));
+    troefTekst_ = new TroefTekst(fraTroef_);
+    troefTekst_->setGeometry(Pixels({1080, 1185, 150, 375}));
 
     imgVrouw_ = new VlindaBeeld(this);
     imgVrouw_->setToolTip(QStringLiteral("Ik ben Vlinda, en ik hou je in de gaten!"));
@@ -243,15 +243,15 @@ int Speeltafel::WaaierStap(int p) const
                                        Schaal());
     // The human's cards that grow keep every covered corner index whole,
     // the "10" too; the others show only backs.
-    if (p == 1 && spel_.opties.AutomatischeKaarten)
+    if (p == 1 && Schaal() > 1)
         return std::max(stap, IndexStap(KaartMaat().width()));
     return stap;
 }
 
 void Speeltafel::ZetTekstMaat()
 {
-    // The names, the pointer and the bid panel grow with the cards, so they
-    // stay in proportion to what they stand beside.
+    // Everything on the table grows with the cards, so it stays in
+    // proportion to what it stands beside; dialogs keep the desktop's size.
     const double schaal = Schaal();
     const auto twips = [schaal](int normaal) { return double(GeschaaldeAfstand(normaal, schaal)); };
     const QSize naam = Pixels({0, 0, twips(NaamBreedte) + TwipsPerPixel, twips(NaamHoogte) + TwipsPerPixel}).size();
@@ -263,6 +263,13 @@ void Speeltafel::ZetTekstMaat()
     txtNaamWijzig_->setFont(Vergroot(QApplication::font(txtNaamWijzig_), schaal));
     imgKaartAanwijs_->resize(Pixels({0, 0, twips(AanwijsBreedte), twips(AanwijsHoogte)}).size());
     fraVoorspellen_->ZetSchaal(schaal);
+    picScore_->ZetSchaal(schaal);
+    fraEinde_->ZetSchaal(schaal);
+    praatwolkje_->ZetSchaal(schaal);
+    cmdHelp_->setFont(Vergroot(QApplication::font(cmdHelp_), schaal));
+    statusBar_->setFont(SchreefloosLetter(NaamPunten * schaal));
+    for (int i = 0; i < statusBar_->NumPanels(); ++i)
+        statusBar_->SetPanelWidth(i, GeschaaldeAfstand(CtlStatusBar::StandaardBreedte, schaal));
     tekstSchaal_ = schaal;
 }
 
@@ -311,17 +318,17 @@ void Speeltafel::resizeEvent(QResizeEvent* event)
 void Speeltafel::FormResize()
 {
     timResize_->stop();
-    const int statusHoogte = PixelsNaarTwips(statusBar_->sizeHint().height());
     const int breedte = PixelsNaarTwips(width());
     const int hoogte = PixelsNaarTwips(height());
     if (spel_.opties.AutomatischeKaarten) {
-        // The playing area does not depend on the cards: it gives their size.
-        const Indeling ruimte = BerekenIndeling(breedte, hoogte, statusHoogte, NormaleKaartBreedte, NormaleKaartHoogte);
-        kaartSchaal_ = AutomatischeSchaal(ruimte.fraSpelen.breedte, ruimte.fraSpelen.hoogte);
+        // The window's inside gives the scale, the status bar at its normal height.
+        const int statusNormaal = PixelsNaarTwips(QFontMetrics(KleineLetter()).height() + 8);
+        kaartSchaal_ = AutomatischeSchaal(breedte, hoogte, statusNormaal);
         ZetKaartMaat();
     }
     if (Schaal() != tekstSchaal_)
         ZetTekstMaat();
+    const int statusHoogte = PixelsNaarTwips(statusBar_->sizeHint().height());
     const QSize maat = KaartMaat();
     indeling_ = BerekenIndeling(breedte, hoogte, statusHoogte, maat.width(), maat.height(), {}, Schaal());
     const Indeling& in = indeling_;
@@ -329,11 +336,18 @@ void Speeltafel::FormResize()
     statusBar_->setGeometry(Pixels(in.statusBar));
     picScore_->setGeometry(Pixels(in.picScore));
     fraTroef_->setGeometry(Pixels(in.fraTroef));
+    // The trump card is a hand card's size, TROEF just right of it.
+    const auto g = [&in](int twips) { return double(GeschaaldeAfstand(twips, in.schaal)); };
+    picTroef_->setGeometry(Pixels({0, g(120), double(maat.width()), double(maat.height())}));
+    troefTekst_->setGeometry(Pixels({maat.width() + g(15), g(1185), g(150), g(375)}));
     imgVrouw_->setGeometry(Pixels(in.imgVrouw));
     cmdHelp_->setGeometry(Pixels(in.cmdHelp));
     PlaatsPraatwolkje();
     fraSpelen_->setGeometry(Pixels(in.fraSpelen));
     fraEinde_->setGeometry(Pixels(in.fraSpelen));
+    // Hidden, it hears of its new size only when shown.
+    if (fraEinde_->isHidden())
+        fraEinde_->Schik();
 
     for (int p = 0; p < 4; ++p)
         if (imgOpTafel_[p] != bewegend_)
@@ -348,14 +362,28 @@ void Speeltafel::FormResize()
             ToonRondjesVanSpeler(p);
     }
     imgKaartAanwijs_->move(imgKaartAanwijs_->x(), imgInHanden_[0]->y() - imgKaartAanwijs_->height());
-    fraVoorspellen_->move(Pixels(in.fraVoorspellen).topLeft());
+    CentreerBiedPaneel();
+}
+
+void Speeltafel::CentreerBiedPaneel()
+{
+    // In the middle of the playing area, at the panel's own size: the normal
+    // size in the normal table, closed up around its buttons when grown.
+    const double fw = indeling_.fraSpelen.breedte;
+    const double fh = indeling_.fraSpelen.hoogte;
+    const double bw = PixelsNaarTwips(fraVoorspellen_->width());
+    const double bh = PixelsNaarTwips(fraVoorspellen_->height());
+    if (Schaal() > 1)
+        fraVoorspellen_->move(Pixels({(fw - bw) / 2, (fh - bh) / 2, bw, bh}).topLeft());
+    else
+        fraVoorspellen_->move(Pixels(indeling_.fraVoorspellen).topLeft());
 }
 
 void Speeltafel::PlaatsPraatwolkje()
 {
     // Shown, the bubble keeps 60 twips from the right edge; a resize gives it 120.
     const double breedte = PixelsNaarTwips(praatwolkje_->width());
-    praatwolkje_->move(NaarPixels(indeling_.W - breedte - 120), praatwolkje_->y());
+    praatwolkje_->move(NaarPixels(indeling_.W - breedte - GeschaaldeAfstand(120, indeling_.schaal)), praatwolkje_->y());
     ZetPraatwolkjeOpPunt();
 }
 
@@ -366,7 +394,8 @@ void Speeltafel::ZetPraatwolkjeOpPunt()
     const double hoogte = PixelsNaarTwips(praatwolkje_->height());
     const Rechthoek punt = PuntVoorPraatwolkje(indeling_, hoogte);
     praatwolkjePunt_->setGeometry(Pixels(punt));
-    praatwolkje_->move(praatwolkje_->x(), NaarPixels(punt.boven - hoogte + PraatwolkjeOverlap));
+    praatwolkje_->move(praatwolkje_->x(),
+                       NaarPixels(punt.boven - hoogte + GeschaaldeAfstand(PraatwolkjeOverlap, indeling_.schaal)));
 }
 
 void Speeltafel::SchikKaartenVanSpeler(int p)

@@ -37,6 +37,7 @@ class Podium;
 class PraatwolkjePunt;
 class SchaduwTekst;
 class ScoreBlok;
+class TroefTekst;
 class Spel;
 class Speelveld;
 class VlindaBeeld;
@@ -154,6 +155,7 @@ private:
     // closing took the table away meanwhile, and the card is no longer ours.
     bool Verschuif(QWidget* beeld, QPoint van, QPoint naar, int stappen, int afloop, bool naarVoren);
     void PlaatsPraatwolkje();
+    void CentreerBiedPaneel();
     void ZetWatIsDit();
     void ToonContextMenu(QMenu* menu);
 
@@ -192,6 +194,7 @@ private:
     QWidget* fraTroef_ = nullptr;
     ScoreBlok* picScore_ = nullptr;
     Beeld* picTroef_ = nullptr;
+    TroefTekst* troefTekst_ = nullptr;
     VlindaBeeld* imgVrouw_ = nullptr;
     CtlPraatwolkje* praatwolkje_ = nullptr;
     PraatwolkjePunt* praatwolkjePunt_ = nullptr;

@@ -200,8 +200,8 @@ void Speeltafel::ToonNaam(int speler)
 
 void Speeltafel::ToonBiedPaneel(int hoogsteBod)
 {
-    for (int k = 0; k <= 10; ++k)
-        cmdVoorspellen_[k]->setVisible(k <= hoogsteBod);
+    fraVoorspellen_->ZetAantal(hoogsteBod + 1);
+    CentreerBiedPaneel();
     fraVoorspellen_->raise();
     fraVoorspellen_->show();
     cmdVoorspellen_[0]->setFocus();

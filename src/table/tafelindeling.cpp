@@ -21,58 +21,66 @@ Indeling BerekenIndeling(int clientBreedte, int clientHoogte, int statusHoogte, 
     Indeling in;
     in.W = std::max(clientBreedte, MinimaleBreedte);
     in.H = std::max(clientHoogte - statusHoogte, MinimaleHoogte);
-    in.ruimer = clientBreedte > MinimaleBreedte || clientHoogte - statusHoogte > MinimaleHoogte;
+    in.schaal = schaal;
+    in.ruimer = clientBreedte > StartBreedte && clientHoogte - statusHoogte > StartSpeelHoogte;
     const double W = in.W;
     const double H = in.H;
+    const auto g = [schaal](int twips) { return double(GeschaaldeAfstand(twips, schaal)); };
 
     in.statusBar = {0, H, W, static_cast<double>(statusHoogte)};
-    in.fraTroef.breedte = TroefBreedte;
-    in.fraTroef.hoogte = TroefHoogte;
-    in.picScore = {W - ScoreBreedte - 120, 120, ScoreBreedte, H - TroefHoogte - 240};
+    in.fraTroef.breedte = g(TroefBreedte);
+    in.fraTroef.hoogte = g(TroefHoogte);
+    in.picScore = {W - g(ScoreBreedte) - g(120), g(120), g(ScoreBreedte), H - g(TroefHoogte) - g(240)};
     in.fraTroef.links = in.picScore.links;
-    in.fraTroef.boven = H - TroefHoogte - 120;
-    in.imgVrouw = {W - VrouwGrootte - 120, H - VrouwGrootte - 120, VrouwGrootte, VrouwGrootte};
-    in.cmdHelp = {W - HelpBreedte - 120, in.imgVrouw.boven - HelpHoogte - 180, HelpBreedte, HelpHoogte};
-    in.praatwolkjePunt = {W - 600, in.imgVrouw.boven - 180, PuntGrootte, PuntGrootte};
-    in.praatwolkje = {W - bubbel.breedte - 120, in.praatwolkjePunt.boven - bubbel.hoogte + PraatwolkjeOverlap, bubbel.breedte,
-                      bubbel.hoogte};
+    in.fraTroef.boven = H - in.fraTroef.hoogte - g(120);
+    in.imgVrouw = {W - g(VrouwGrootte) - g(120), H - g(VrouwGrootte) - g(120), g(VrouwGrootte), g(VrouwGrootte)};
+    in.cmdHelp = {W - g(HelpBreedte) - g(120), in.imgVrouw.boven - g(HelpHoogte) - g(180), g(HelpBreedte),
+                  g(HelpHoogte)};
+    in.praatwolkjePunt = {W - g(600), in.imgVrouw.boven - g(180), g(PuntGrootte), g(PuntGrootte)};
+    in.praatwolkje = {W - bubbel.breedte - g(120), in.praatwolkjePunt.boven - bubbel.hoogte + g(PraatwolkjeOverlap),
+                      bubbel.breedte, bubbel.hoogte};
     in.fraSpelen = {0, 0, in.fraTroef.links, H};
 
     const double fw = in.fraSpelen.breedte;
     const double fh = in.fraSpelen.hoogte;
     const double cw = kaartB;
     const double ch = kaartH;
-    const double kruis = GeschaaldeAfstand(290, schaal);
-    const double zij = GeschaaldeAfstand(60, schaal);
+    // Grown, the cross opens so that whatever lies on top, the bottom card's
+    // lower corner index stays below the side cards and every card shows one
+    // corner index whole.
+    const double kruis = schaal > 1 ? std::min(g(290), std::floor(ch * (0.5 - HoekIndexHoogte))) : g(290);
+    const double zij = g(60);
     in.opTafel[0] = {(fw - cw) / 2, fh / 2 - kruis, cw, ch};
     in.opTafel[1] = {fw / 2 - cw - zij, (fh - ch) / 2, cw, ch};
     in.opTafel[2] = {(fw - cw) / 2, fh / 2 - ch + kruis, cw, ch};
     in.opTafel[3] = {fw / 2 + zij, (fh - ch) / 2, cw, ch};
-    const double bw = GeschaaldeAfstand(BiedPaneelBreedte, schaal);
-    const double bh = GeschaaldeAfstand(BiedPaneelHoogte, schaal);
+    const double bw = g(BiedPaneelBreedte);
+    const double bh = g(BiedPaneelHoogte);
     in.fraVoorspellen = {(fw - bw) / 2, (fh - bh) / 2, bw, bh};
     return in;
 }
 
 Rechthoek PuntVoorPraatwolkje(const Indeling& in, double bubbelHoogte)
 {
-    // The bubble's bottom keeps 60 twips above the trump card, which lies
-    // 120 below the top of its corner.
-    const double onder = in.fraTroef.boven + 120 - 60;
+    const auto g = [&in](int twips) { return double(GeschaaldeAfstand(twips, in.schaal)); };
+    // The totals' row starts 15 pixels of the grown scoreblock above its
+    // bottom; the bubble keeps 60 twips above it.
+    const double onder = in.picScore.onder() - g(15 * 15) - g(60);
     if (!in.ruimer || onder - bubbelHoogte < in.picScore.boven)
         return in.praatwolkjePunt;
-    Rechthoek punt = in.praatwolkjePunt;
-    punt.boven = onder - PraatwolkjeOverlap;
+    // Right of the fourth column's numbers, which end 17 pixels before the
+    // scoreblock's right edge, down towards the face, short of the Help button.
+    Rechthoek punt;
+    punt.breedte = g(PuntGrootte);
+    punt.links = in.picScore.rechts() - g(17 * 15) + g(30);
+    punt.boven = onder - g(PraatwolkjeOverlap);
+    punt.hoogte = in.cmdHelp.boven - g(30) - punt.boven;
     return punt;
 }
 
-double AutomatischeSchaal(double speelBreedte, double speelHoogte)
+double AutomatischeSchaal(double clientBreedte, double clientHoogte, double statusHoogte)
 {
-    // The playing area of the 648 x 460 start window (its inside, less the
-    // menu and status bars), beside the scoreblock: there the cards are normal.
-    constexpr double KleinsteBreedte = 648 * 15 - ScoreBreedte - 120;
-    constexpr double KleinsteHoogte = 430 * 15;
-    return std::max(1.0, std::min(speelBreedte / KleinsteBreedte, speelHoogte / KleinsteHoogte));
+    return std::max(1.0, std::min(clientBreedte / StartBreedte, clientHoogte / (StartSpeelHoogte + statusHoogte)));
 }
 
 KaartTwips GeschaaldeKaart(double schaal)

@@ -46,7 +46,8 @@ inline constexpr int AdviesOmhoog = 240;
 struct Indeling {
     int W = 0;
     int H = 0;
-    bool ruimer = false; // the window is larger than the smallest
+    double schaal = 1;   // how far the whole table grew
+    bool ruimer = false; // the window is larger than the start window both ways
     Rechthoek statusBar;
     Rechthoek picScore;
     Rechthoek fraTroef;
@@ -60,23 +61,29 @@ struct Indeling {
 };
 
 // `bubbel` holds the speech bubble's own width and height. `schaal` is how
-// far automatic cards grew: the cross of the table cards opens with them
-// and the bid panel grows with them.
+// far the table grew: the right-hand column, its margins, the cross of the
+// table cards and the bid panel grow by it, so at 1 the table is the
+// normal one.
 Indeling BerekenIndeling(int clientBreedte, int clientHoogte, int statusHoogte, int kaartBreedte,
                          int kaartHoogte, Rechthoek bubbel = {}, double schaal = 1);
 
 // The speech bubble's tail under a bubble this high. In a window larger
-// than the smallest, bubble and tail stand above the trump card, clear of
-// it and of the Help button, as long as the bubble stays below the top of
-// the scoreblock; otherwise the tail sits just above the face.
+// than the start window the bubble stands over the scoreblock's rounds,
+// clear of its totals and of the trump card, on a long tail down to the
+// face beside the fourth column, as long as it stays below the top of the
+// scoreblock; otherwise the tail sits just above the face.
 Rechthoek PuntVoorPraatwolkje(const Indeling& in, double bubbelHoogte);
 // The bubble stands on its tail, overlapping it by this much.
 inline constexpr int PraatwolkjeOverlap = 30;
+// The window's inside at the start size, 648 x 460 less the menu bar, and
+// the playing area it leaves: there the table has its normal size.
+inline constexpr int StartBreedte = 648 * 15;
+inline constexpr int StartSpeelHoogte = 430 * 15;
 
-// Automatic card size: how far the normal card may grow in this playing
-// area, as the normal card fills the playing area of the start window;
-// never below 1.
-double AutomatischeSchaal(double speelBreedte, double speelHoogte);
+// How far the whole table grows in a window's inside of this size, with
+// `statusHoogte` the status bar's normal height: as far as the start
+// window's table fits, the status bar grown with it; never below 1.
+double AutomatischeSchaal(double clientBreedte, double clientHoogte, double statusHoogte);
 // The card for a scale in twips: whole pixels, the normal card's aspect.
 struct KaartTwips {
     int breedte = NormaleKaartBreedte;
@@ -86,8 +93,10 @@ KaartTwips GeschaaldeKaart(double schaal);
 // A distance of the normal layout grown by the scale.
 int GeschaaldeAfstand(int twips, double schaal);
 // The corner index of the widest rank, the "10", takes up to this share of
-// a face's width in the decks the game uses.
+// a face's width in the decks the game uses, and rank and suit together up
+// to this share of its height.
 inline constexpr double HoekIndexAandeel = 0.27;
+inline constexpr double HoekIndexHoogte = 0.34;
 // The step in twips, in whole pixels, of a fan of faces `kaartBreedte`
 // twips wide that leaves every covered card's corner index whole.
 int IndexStap(int kaartBreedte);

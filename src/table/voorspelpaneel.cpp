@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace wippel {
@@ -59,6 +60,14 @@ void VoorspelPaneel::ZetSchaal(double schaal)
     Schik();
 }
 
+void VoorspelPaneel::ZetAantal(int aantal)
+{
+    aantal_ = std::clamp(aantal, 1, 11);
+    for (int k = 0; k <= 10; ++k)
+        knoppen_[k]->setVisible(k < aantal_);
+    Schik();
+}
+
 void VoorspelPaneel::Schik()
 {
     const auto plek = [this](double links, double boven, double breedte, double hoogte) {
@@ -67,11 +76,29 @@ void VoorspelPaneel::Schik()
         };
         return QRect(pixels(links), pixels(boven), pixels(breedte), pixels(hoogte));
     };
-    resize(plek(0, 0, BiedPaneelBreedte, BiedPaneelHoogte).size());
-    hoeveel_->setGeometry(plek(240, 0, 1455 + TwipsPerPixel, 255 + TwipsPerPixel));
-    const int rijen[] = {240, 600, 960};
-    for (int k = 0; k <= 10; ++k)
-        knoppen_[k]->setGeometry(plek(480.0 * (k % 4), rijen[k / 4], 495, 375));
+    constexpr int Kolom = 480;
+    constexpr int Rij = 360;
+    constexpr int KopBreedte = 1455;
+    if (schaal_ <= 1) {
+        // The normal panel: its fixed grid of four columns and three rows.
+        resize(plek(0, 0, BiedPaneelBreedte, BiedPaneelHoogte).size());
+        hoeveel_->setGeometry(plek(240, 0, KopBreedte + TwipsPerPixel, 255 + TwipsPerPixel));
+        for (int k = 0; k <= 10; ++k)
+            knoppen_[k]->setGeometry(plek(double(Kolom) * (k % 4), 240.0 + Rij * (k / 4), 495, 375));
+    } else {
+        const int kolommen = std::min(aantal_, 4);
+        const int rijen = (aantal_ + 3) / 4;
+        const int raster = (kolommen - 1) * Kolom + 495;
+        const int breedte = std::max(raster, KopBreedte);
+        resize(plek(0, 0, breedte, 240 + (rijen - 1) * Rij + 375).size());
+        hoeveel_->setGeometry(plek((breedte - KopBreedte) / 2.0, 0, KopBreedte + TwipsPerPixel, 255 + TwipsPerPixel));
+        for (int k = 0; k < aantal_; ++k) {
+            // A short last row stands in the middle under the others.
+            const int inRij = std::min(4, aantal_ - 4 * (k / 4));
+            const double links = (breedte - ((inRij - 1) * Kolom + 495)) / 2.0 + Kolom * (k % 4);
+            knoppen_[k]->setGeometry(plek(links, 240.0 + Rij * (k / 4), 495, 375));
+        }
+    }
     if (pijltje_)
         pijltje_->setGeometry(plek(0, 0, 150, 150));
 }

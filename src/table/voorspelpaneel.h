@@ -26,6 +26,9 @@ public:
     // Sizes, places and letters of the normal panel grown by `schaal`.
     void ZetSchaal(double schaal);
     double Schaal() const { return schaal_; }
+    // Shows the buttons 0 .. aantal - 1. Grown, the panel closes up around
+    // them, so that what shows stands in the middle of the table.
+    void ZetAantal(int aantal);
 
 signals:
     void geboden(int bod);
@@ -38,6 +41,7 @@ private:
     std::array<QPushButton*, 11> knoppen_{};
     QWidget* pijltje_ = nullptr;
     double schaal_ = 1;
+    int aantal_ = 11;
 };
 
 } // namespace wippel

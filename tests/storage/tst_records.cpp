@@ -83,7 +83,7 @@ private slots:
                          "Spelsnelheid = 4",
                          "IntroevenVerplicht = 0",
                          "GroteKaarten = 0",
-                         "AutomatischeKaarten = 0",
+                         "AutomatischeKaarten = 1",
                          "PuntenPerSlag = 1",
                          "StrafpuntenPerSlag = 3",
                          "FoutVoorspeldNulPunten = 1",

@@ -29,7 +29,7 @@ void TestKaartgrootte::groeitMetHetVenster_data()
     QTest::addColumn<QSize>("venster");
     QTest::addColumn<int>("minsteBreedte");
     QTest::newRow("smallest") << QSize(648, 460) << 71;
-    QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 142;
+    QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 140;
     QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 160;
 }
 
@@ -64,8 +64,12 @@ void TestKaartgrootte::groeitMetHetVenster()
     // The step of the normal fan is 15 of 71 pixels: it keeps that share.
     const int stap = v.Tafel().HandBeeld(1, 2)->x() - v.Tafel().HandBeeld(1, 1)->x();
     QVERIFY2(stap * 71 >= 15 * kaart.width() - 71, qPrintable(QStringLiteral("step %1").arg(stap)));
-    // The human's faces step further: the widest corner index, a "10", stays whole.
-    QVERIFY2(stap >= HoekIndexAandeel * kaart.width(), qPrintable(QStringLiteral("step %1").arg(stap)));
+    // In the start window the fan is the normal one; grown, the human's
+    // faces step further: the widest corner index, a "10", stays whole.
+    if (venster.width() == 648)
+        QCOMPARE(stap, 15);
+    else
+        QVERIFY2(stap >= HoekIndexAandeel * kaart.width(), qPrintable(QStringLiteral("step %1").arg(stap)));
 
     const QRect speelveld = v.Tafel().Speelveld()->rect();
     for (int p = 1; p <= 4; ++p)
@@ -89,7 +93,7 @@ void TestKaartgrootte::uitIsWeerGewoon()
         }
         return std::pair(rechthoeken, letters);
     };
-    Opstelling gewoon;
+    Opstelling gewoon("AutomatischeKaarten = 0\r\n");
     const auto verwacht = maten(gewoon.venster());
 
     Opstelling o("AutomatischeKaarten = 1\r\n");

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where Vlinda's speech bubble stands: in the smallest layout just above
-// her face, over the trump corner; in any larger window above the trump
-// card, so that neither the trump card nor the Help button is hidden, with
-// its tail under it, also after the window changed size.
+// Where Vlinda's speech bubble stands: up to the start size just above her
+// face, over the trump corner; in any larger window over the scoreblock's
+// rounds, so that neither its totals, the trump card nor the Help button is
+// hidden, on a tail beside the totals, also after the window changed size.
 #include "hostess/ctlpraatwolkje.h"
 #include "hostess/vlinda.h"
 #include "hostess/vlindabeeld.h"
+#include "controls/twips.h"
 #include "score/scoreblok.h"
+#include "score/scoretekening.h"
 #include "table/beeld.h"
 #include "table/frmmain.h"
+#include "table/tafelindeling.h"
 #include "opstelling.h"
 
 #include <QPushButton>
@@ -49,7 +52,9 @@ void TestPraatwolkjePlek::plek_data()
     QTest::newRow("smallest, remark") << QSize(500, 380) << int(Opmerking) << lang << false;
     QTest::newRow("smallest, help") << QSize(500, 380) << int(Hulp) << lang << false;
     QTest::newRow("smallest, offer") << QSize(500, 380) << int(Aanbod) << QString() << false;
-    QTest::newRow("start size, short remark") << QSize(648, 460) << int(Opmerking) << kort << true;
+    QTest::newRow("start size, short remark") << QSize(648, 460) << int(Opmerking) << kort << false;
+    QTest::newRow("start size, help") << QSize(648, 460) << int(Hulp) << lang << false;
+    QTest::newRow("1024 x 768, short remark") << QSize(1024, 768) << int(Opmerking) << kort << true;
     QTest::newRow("800 x 600, help") << QSize(800, 600) << int(Hulp) << lang << true;
     QTest::newRow("1280 x 1024, remark") << QSize(1280, 1024) << int(Opmerking) << lang << true;
     QTest::newRow("1280 x 1024, offer") << QSize(1280, 1024) << int(Aanbod) << QString() << true;
@@ -96,8 +101,9 @@ void TestPraatwolkjePlek::plek()
                                  .arg(w.width())
                                  .arg(w.height());
         QVERIFY2(wolkje->isVisible() && punt->isVisible(), qPrintable(waar));
-        // It always stands on its tail, 30 twips over it.
-        QCOMPARE(w.bottom() + 1, punt->y() + 2);
+        // It always stands on its tail, 30 twips of the grown table over it.
+        const double schaal = v.Tafel().TafelIndeling().schaal;
+        QCOMPARE(w.bottom() + 1, punt->y() + TwipsNaarPixels(GeschaaldeAfstand(PraatwolkjeOverlap, schaal)));
         if (!vrij) {
             // The smallest window keeps the tail just above the face.
             QCOMPARE(punt->geometry(), Speeltafel::Pixels(v.Tafel().TafelIndeling().praatwolkjePunt));
@@ -107,7 +113,13 @@ void TestPraatwolkjePlek::plek()
         QVERIFY2(!w.intersects(help), qPrintable(waar));
         QVERIFY2(!punt->geometry().intersects(troef), qPrintable(waar));
         QVERIFY2(!punt->geometry().intersects(help), qPrintable(waar));
-        QVERIFY2(w.top() >= In(tafel, v.Tafel().Scoreblok()).top(), qPrintable(waar));
+        ScoreBlok* blok = v.Tafel().Scoreblok();
+        const QRect score = In(tafel, blok);
+        QVERIFY2(w.top() >= score.top(), qPrintable(waar));
+        // The totals' row and the fourth column's numbers stay in sight.
+        const int totalen = score.top() + qFloor(RijY(TotalenRij, blok->TekenHoogte()) * blok->Schaal());
+        QVERIFY2(w.bottom() < totalen, qPrintable(waar));
+        QVERIFY2(punt->x() >= score.left() + qCeil(CelX(4, 0) * blok->Schaal()), qPrintable(waar));
         QVERIFY2(tafel->rect().contains(w), qPrintable(waar));
     };
     toon();

@@ -2,6 +2,7 @@
 // The table in its window: the game started as at start-up, played with
 // clicks and keys, looked at in a screenshot.
 #include "controls/ctlstatusbar.h"
+#include "controls/twips.h"
 #include "core/spel.h"
 #include "hostess/ctlpraatwolkje.h"
 #include "hostess/vlinda.h"
@@ -9,6 +10,7 @@
 #include "score/scoreblok.h"
 #include "table/beeld.h"
 #include "table/frmmain.h"
+#include "table/tafelindeling.h"
 #include "table/toepassing.h"
 #include "score/modaal.h"
 #include "opstelling.h"
@@ -203,7 +205,10 @@ void TestTafel::adviesMetSlash()
     v.Tafel().FormResize();
     const int rij = v.Tafel().HandBeeld(1, advies == 1 ? 2 : 1)->y();
     QVERIFY(rij != y);
-    QCOMPARE(v.Tafel().HandBeeld(1, advies)->y(), rij - 16);
+    // The table grew with the window, and the raise with it.
+    const int omhoog = TwipsNaarPixels(GeschaaldeAfstand(AdviesOmhoog, v.Tafel().TafelIndeling().schaal));
+    QVERIFY(omhoog >= 16);
+    QCOMPARE(v.Tafel().HandBeeld(1, advies)->y(), rij - omhoog);
     QTest::keyRelease(doel, Qt::Key_Slash, Qt::NoModifier);
     QCOMPARE(v.Tafel().HandBeeld(1, advies)->y(), rij);
 }
@@ -443,7 +448,7 @@ void TestTafel::schermafdruk_data()
 void TestTafel::schermafdruk()
 {
     QFETCH(bool, groot);
-    Opstelling o(groot ? "GroteKaarten = 1\r\n" : "");
+    Opstelling o(groot ? "AutomatischeKaarten = 0\r\nGroteKaarten = 1\r\n" : "");
     frmMain& v = o.venster();
     v.resize(groot ? 1100 : 800, groot ? 800 : 600);
     v.Tafel().FormResize();

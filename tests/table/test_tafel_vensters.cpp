@@ -321,7 +321,8 @@ private slots:
         QFETCH(QString, hoofdItem);
         QFETCH(QString, contextMenu);
         QFETCH(QString, contextItem);
-        Opstelling o;
+        // Large cards can be chosen only while the cards do not grow.
+        Opstelling o("AutomatischeKaarten = 0\r\n");
         const Menus& m = o.venster().MenuItems();
         QAction* hoofd = Item(o.venster().menuBar()->actions(), hoofdItem);
         QMenu* menu = contextMenu == "Kaarten" ? m.mnuKaartenMenu : m.mnuVlinda;
@@ -350,12 +351,14 @@ private slots:
         Opstelling o;
         const Menus& m = o.venster().MenuItems();
         QAction* context = Item(m.mnuKaartenMenu->actions(), "&Grote kaarten");
-        QVERIFY(context && context->isEnabled());
-        m.mnuAutomatischeKaarten->trigger();
+        // Growing is on for a new player.
+        QVERIFY(context && !context->isEnabled());
         QVERIFY(!m.mnuOptiesGroot->isEnabled());
-        QVERIFY(!context->isEnabled());
         m.mnuAutomatischeKaarten->trigger();
         QVERIFY(context->isEnabled());
+        QVERIFY(m.mnuOptiesGroot->isEnabled());
+        m.mnuAutomatischeKaarten->trigger();
+        QVERIFY(!context->isEnabled());
     }
 
     // The window goes first, the files are saved, and only then may the

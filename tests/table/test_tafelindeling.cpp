@@ -19,6 +19,10 @@ private slots:
     void rondjesPlaats();
     void rondjesBeeld_data();
     void rondjesBeeld();
+    void groeiendeSchaal_data();
+    void groeiendeSchaal();
+    void kruisToontHoeken_data();
+    void kruisToontHoeken();
 };
 
 void TestTafelindeling::minimaleMaat()
@@ -135,6 +139,73 @@ void TestTafelindeling::rondjesBeeld()
     const RondjeBeeld beeld = KiesRondje(i, bod, slagen, over);
     QCOMPARE(beeld.plaatje, plaatje);
     QCOMPARE(QString::fromStdString(beeld.tooltip), tooltip);
+}
+
+void TestTafelindeling::groeiendeSchaal_data()
+{
+    // The window's inside, less the menu bar, in twips; the status bar 300.
+    QTest::addColumn<int>("breedte");
+    QTest::addColumn<int>("hoogte");
+    QTest::addColumn<double>("schaal");
+    QTest::newRow("start window") << 648 * 15 << 440 * 15 << 1.0;
+    QTest::newRow("smaller") << 500 * 15 << 380 * 15 << 1.0;
+    QTest::newRow("only wider") << 1920 * 15 << 440 * 15 << 1.0;
+    QTest::newRow("only higher") << 648 * 15 << 1000 * 15 << 1.0;
+    QTest::newRow("1920 x 1050") << 1920 * 15 << 1030 * 15 << 1030.0 / 450;
+    QTest::newRow("portrait") << 1080 * 15 << 1900 * 15 << 1080.0 / 648;
+}
+
+void TestTafelindeling::groeiendeSchaal()
+{
+    QFETCH(int, breedte);
+    QFETCH(int, hoogte);
+    QFETCH(double, schaal);
+    const double s = AutomatischeSchaal(breedte, hoogte, 300);
+    QCOMPARE(s, schaal);
+    // The grown start table fits: the right column beside the playing
+    // area, the grown status bar under it.
+    const Indeling in = BerekenIndeling(breedte, hoogte, GeschaaldeAfstand(300, s), 1065, 1440, {}, s);
+    if (s > 1) {
+        QVERIFY(in.fraSpelen.breedte >= (648 * 15 - 2775) * s - 1);
+        QVERIFY(in.H >= 430 * 15 * s - 1);
+    }
+    QCOMPARE(in.picScore.breedte, double(GeschaaldeAfstand(2655, s)));
+}
+
+void TestTafelindeling::kruisToontHoeken_data()
+{
+    QTest::addColumn<double>("schaal");
+    QTest::newRow("1920 x 1080") << 2.39;
+    QTest::newRow("2560 x 1440") << 3.2;
+    QTest::newRow("3840 x 2160") << 4.95;
+}
+
+void TestTafelindeling::kruisToontHoeken()
+{
+    // Whoever leads, every card of the trick keeps one of its two corner
+    // indexes, top left or bottom right, clear of the cards laid after it.
+    QFETCH(double, schaal);
+    const KaartTwips kaart = GeschaaldeKaart(schaal);
+    const Indeling in = BerekenIndeling(int(9720 * schaal) + 15, int((6450 + 300) * schaal) + 15,
+                                        GeschaaldeAfstand(300, schaal), kaart.breedte, kaart.hoogte, {}, schaal);
+    const auto hoek = [&](const Rechthoek& r, bool linksBoven) {
+        const double w = r.breedte * HoekIndexAandeel;
+        const double h = r.hoogte * HoekIndexHoogte;
+        return linksBoven ? QRectF(r.links, r.boven, w, h) : QRectF(r.rechts() - w, r.onder() - h, w, h);
+    };
+    const auto vlak = [](const Rechthoek& r) { return QRectF(r.links, r.boven, r.breedte, r.hoogte); };
+    for (int opkomer = 0; opkomer < 4; ++opkomer)
+        for (int i = 0; i < 4; ++i) {
+            const int p = (opkomer + i) % 4;
+            bool zichtbaar = false;
+            for (const bool linksBoven : {true, false}) {
+                bool vrij = true;
+                for (int j = i + 1; j < 4; ++j)
+                    vrij = vrij && !hoek(in.opTafel[p], linksBoven).intersects(vlak(in.opTafel[(opkomer + j) % 4]));
+                zichtbaar = zichtbaar || vrij;
+            }
+            QVERIFY2(zichtbaar, qPrintable(QStringLiteral("player %1 after %2 led").arg(p + 1).arg(opkomer + 1)));
+        }
 }
 
 QTEST_APPLESS_MAIN(TestTafelindeling)
