@@ -15,6 +15,17 @@ public:
     virtual void BewaarHiScore() = 0;
     // The finished game, with its final names and ranks.
     virtual void BewaarSpel(const SpelStaat&) {}
+    // All a game's end keeps, at once: the highscore when someone entered
+    // it, the game and the settings. Called again with `naNaam` when the
+    // player named himself for his highscore place afterwards.
+    virtual void BewaarEinde(const SpelStaat& s, bool metHiScore, bool naNaam)
+    {
+        if (metHiScore)
+            BewaarHiScore();
+        if (!naNaam)
+            BewaarSpel(s);
+        BewaarInstellingen();
+    }
 };
 
 class GeenOpslag : public Opslag {

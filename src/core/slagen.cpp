@@ -194,25 +194,25 @@ void Spel::SpelAfgelopen()
     tafel_->ToonScore();
     gastvrouw_->AfgelopenCommentaar();
 
+    // Kept before the name is asked: a logout at the question keeps the
+    // game and its entry under the proposed name.
+    opslag_->BewaarEinde(*this, score_.IemandInHiScore(), false);
     if (Spelers[1].HiScorePlaats > 0 && Spelers[1].Naam == "Speler") {
         const auto naam = Bewaakt([&] {
             return onderbreking_->VraagTekst("Je hebt een plaats in de highscore behaald.\nTyp hier je naam.", "Highscore", Spelers[1].Naam);
         });
         const std::string nieuw = naam ? SchoneNaam(*naam, {}) : std::string();
-        if (!nieuw.empty()) {
+        if (!nieuw.empty() && nieuw != Spelers[1].Naam) {
             Spelers[1].Naam = nieuw;
             tafel_->ToonNaam(1);
             score_.UpdateSpelerNaam(Spelers);
+            opslag_->BewaarEinde(*this, true, true);
         }
     }
 
     tafel_->ToonRanglijst();
-    if (score_.IemandInHiScore()) {
+    if (score_.IemandInHiScore())
         tafel_->ToonHiScore();
-        opslag_->BewaarHiScore();
-    }
-    opslag_->BewaarSpel(*this);
-    opslag_->BewaarInstellingen();
 }
 
 } // namespace wippel

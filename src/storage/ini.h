@@ -53,6 +53,8 @@ public:
     // Writes the whole table to the file; false when that failed (the old
     // file is then untouched).
     bool SchrijfIniBestand() const;
+    // False for a file that could not be read: it is never written over.
+    bool Schrijfbaar() const { return !onleesbaar_; }
 
     // The entry number (from 1) of the key; minus the entry number of the
     // section header when only the section is there; 0 without the section.

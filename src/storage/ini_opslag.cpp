@@ -1,8 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ini_opslag.h"
 
+#include "bestand.h"
+#include "eindejournaal.h"
 #include "hiscore_bestand.h"
 #include "storage/records.h"
+
+#include "core/datum.h"
+#include "core/gespeeldspel.h"
+
+#include <cstdio>
+#include <filesystem>
 
 namespace wippel {
 
@@ -35,6 +43,71 @@ void IniOpslag::BewaarHiScore()
     if (!opslaan_)
         return;
     Meld(OpslaanHiScore(hiscore_, hiscorePad_), hiscorePad_, hiscoreGemeld_);
+}
+
+namespace {
+
+std::string Nu()
+{
+    const Tijdstip t = Tijdstip::Nu();
+    char tekst[32];
+    std::snprintf(tekst, sizeof tekst, "%04d-%02d-%02d %02d:%02d:%02d", t.datum.jaar, t.datum.maand, t.datum.dag, t.uur,
+                  t.minuut, t.seconde);
+    return tekst;
+}
+
+std::string Naam(const std::string& pad)
+{
+    return std::filesystem::path(pad).filename().string();
+}
+
+} // namespace
+
+void IniOpslag::ZetJournaal(std::string map, std::string wachtrijPad, std::function<void()> naWachtrij)
+{
+    map_ = std::move(map);
+    wachtrijPad_ = std::move(wachtrijPad);
+    naWachtrij_ = std::move(naWachtrij);
+}
+
+void IniOpslag::BewaarEinde(const SpelStaat& s, bool metHiScore, bool naNaam)
+{
+    if (map_.empty()) {
+        Opslag::BewaarEinde(s, metHiScore, naNaam);
+        return;
+    }
+    if (!opslaan_)
+        return;
+    if (!naNaam || laatsteSleutel_.empty()) {
+        laatsteDatum_ = klok_ ? klok_() : Nu();
+        laatsteSleutel_ = NieuweSleutel();
+    }
+
+    EindeJournaal journaal;
+    const bool hiscore = metHiScore && !hiscore_.BestandOnleesbaar();
+    if (hiscore) {
+        journaal.bestanden.push_back({Naam(hiscorePad_), CodeerRegels(HiScoreTekstregels(hiscore_))});
+        const std::vector<std::string> sterk = SterkeTekstregels(hiscore_);
+        journaal.bestanden.push_back({Naam(SterkPad(hiscorePad_)),
+                                      sterk.empty() ? std::nullopt : std::optional(CodeerRegels(sterk))});
+    }
+    const bool ini = ini_.Schrijfbaar();
+    if (ini) {
+        SchrijfStatistiek(ini_, statistiek_);
+        SchrijfOpties(ini_, opties_, spelers_);
+        journaal.bestanden.push_back({Naam(ini_.Pad()), CodeerRegels(ini_.Tekstregels())});
+    }
+    journaal.spel = WachtendSpel{laatsteSleutel_, NeemSpelOp(s, laatsteDatum_)};
+
+    std::vector<bool> geschreven;
+    VoerJournaalUit(map_, journaal, wachtrijPad_, &geschreven);
+    if (hiscore)
+        Meld(geschreven[0], hiscorePad_, hiscoreGemeld_);
+    else if (metHiScore)
+        Meld(false, hiscorePad_, hiscoreGemeld_);
+    Meld(ini && geschreven[journaal.bestanden.size() - 1], ini_.Pad(), iniGemeld_);
+    if (naWachtrij_)
+        naWachtrij_();
 }
 
 void IniOpslag::Meld(bool gelukt, const std::string& pad, bool& gemeld)

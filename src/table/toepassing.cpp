@@ -10,10 +10,13 @@
 #include "storage/bestand.h"
 #include "storage/hiscore_bestand.h"
 #include "storage/overnemen.h"
+#include "storage/eindejournaal.h"
 #include "storage/records.h"
+#include "storage/spelwachtrij.h"
 #include "taal/taal.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdlib>
@@ -31,6 +34,9 @@ constexpr std::chrono::milliseconds LangsteSluitgeluid{1500};
 // Where no frame ever comes (a display that shows nothing), the first game
 // starts anyway.
 constexpr std::chrono::milliseconds LangsteWachtOpEersteBeeld{2000};
+
+// How often a game waiting for a busy history is offered again.
+constexpr std::chrono::seconds WachtrijPoging{10};
 
 } // namespace
 
@@ -55,6 +61,10 @@ void Toepassing::Main(int schermBreedte)
     // What a killed save left behind; before anything is read or copied.
     RuimTijdelijkeBestandenOp(plaatsen_.map);
     const std::string notitie = NeemBestandenOver(plaatsen_);
+    const std::string wachtrij = PadPlusBestand(plaatsen_.map, WachtrijNaam);
+    // A game's end that a kill cut short is finished before anything is read.
+    if (plaatsen_.opslaan)
+        MaakJournaalAf(plaatsen_.map, wachtrij);
     ini_.ZetPad(plaatsen_.ini);
     ini_.ZetMelding(waarschuwing);
     ini_.LeesIniBestand();
@@ -89,7 +99,9 @@ void Toepassing::Main(int schermBreedte)
         PadPlusBestand(plaatsen_.map, GeschiedenisNaam), [this](const std::string& tekst, const std::string& titel) {
             venster_->Melding(tekst, titel, MeldingSoort::Waarschuwing);
         });
-    opslag_->ZetSpelBewaarder([this](const SpelStaat& s) { geschiedenis_->BewaarSpel(s); });
+    geschiedenis_->ZetWachtrij(wachtrij);
+    if (plaatsen_.opslaan)
+        opslag_->ZetJournaal(plaatsen_.map, wachtrij, [this] { HistorieBijwerken(); });
     venster_->ZetOmgeving({opslag_.get(), &sessieStart_, plaatsen_.hiscore, QString::fromStdString(plaatsen_.achterkant),
                            QString::fromStdString(ProgrammaMap()), geschiedenis_.get()});
     geluid_ = std::make_unique<Geluidsysteem>(spel_->opties);
@@ -116,6 +128,9 @@ void Toepassing::Main(int schermBreedte)
     // The start sound waits for the first frame: opening the sound library
     // and starting playback would hold the table up.
     NaEersteBeeld(venster_.get(), [this] { venster_->SpeelGeluid("Programma starten"); });
+    // Games that waited for the history since an earlier run go in once
+    // the table is up.
+    NaEersteBeeld(venster_.get(), [this] { HistorieBijwerken(); });
     if (spel_->opties.Spelhulp) {
         venster_->SpelhulpAanUit();
         venster_->Vlinda()->ZegHulp(HulpMoment::Welkom);
@@ -129,6 +144,24 @@ void Toepassing::Main(int schermBreedte)
         venster_->Tafel().StatusTekst(notitie);
 }
 
+void Toepassing::HistorieBijwerken()
+{
+    if (geschiedenis_->Verwerk()) {
+        if (wachtrijKlok_)
+            wachtrijKlok_->stop();
+        return;
+    }
+    if (!geschiedenis_->Bezig())
+        return;
+    // Another program holds the file: try again now and then.
+    if (!wachtrijKlok_) {
+        wachtrijKlok_ = new QTimer(venster_.get());
+        QObject::connect(wachtrijKlok_, &QTimer::timeout, venster_.get(), [this] { HistorieBijwerken(); });
+    }
+    if (!wachtrijKlok_->isActive())
+        wachtrijKlok_->start(WachtrijPoging);
+}
+
 void Toepassing::Einde()
 {
     venster_->SpeelGeluid("Programma sluiten");
@@ -137,6 +170,7 @@ void Toepassing::Einde()
     if (venster_->isVisible())
         spel_->opties.Vensterplaats = venster_->Vensterplaats();
     opslag_->BewaarInstellingen();
+    geschiedenis_->Verwerk();
     spel_->Stop();
     // The player sees the game gone while its closing sound dies away.
     venster_->hide();

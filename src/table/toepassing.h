@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
+
 namespace wippel {
 
 class frmMain;
@@ -43,6 +45,9 @@ public:
     const Bestandsplaatsen& plaatsen() const { return plaatsen_; }
 
 private:
+    // The games waiting in the queue go into the history when it is free.
+    void HistorieBijwerken();
+
     Bestandsplaatsen plaatsen_;
     Tijdstip sessieStart_;
     Willekeur rnd_;
@@ -56,6 +61,7 @@ private:
     std::unique_ptr<Geschiedenis> geschiedenis_;
     std::unique_ptr<frmMain> venster_;
     std::function<void()> stop_;
+    QTimer* wachtrijKlok_ = nullptr; // owned by the window
 };
 
 } // namespace wippel

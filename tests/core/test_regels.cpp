@@ -528,7 +528,12 @@ void TestRegels::naamVoorDeHighscore()
     QCOMPARE(t.score.HiScore[plaats].Naam, verwacht);
     QVERIFY(t.score.IemandInHiScore());
     QCOMPARE(t.view.hiScoreGetoond, 1);
-    QCOMPARE(t.opslag.hiscore, 1);
+    // Everything is saved before the question, under the proposed name, and
+    // the entry once more under the name given.
+    const std::vector<std::string> namen = gevraagd ? std::vector<std::string>{"Speler", "Anna"}
+                                                    : std::vector<std::string>{naam.toStdString()};
+    QCOMPARE(t.opslag.eindNamen, namen);
+    QCOMPARE(t.opslag.hiscore, gevraagd ? 2 : 1);
 }
 
 void TestRegels::wisseltruc()

@@ -48,7 +48,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc != 4)
         return 2;
-    Geschiedenis geschiedenis(argv[1]);
+    // Side by side with another writer: it waits its turn.
+    Geschiedenis geschiedenis(argv[1], {}, 10000);
     const int aantal = std::stoi(argv[2]);
     const std::string naam = argv[3];
     for (int n = 1; aantal == 0 || n <= aantal; ++n) {

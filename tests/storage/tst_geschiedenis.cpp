@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history of finished games: a played game comes back whole; a writer
 // killed at random moments never leaves half a game and loses none that it
-// had committed; two writers side by side lose nothing; a damaged or
-// unreachable database is told once and the games go on.
+// had committed; two writers side by side lose nothing; an unreachable
+// database is told once and the games go on; a damaged one is set aside.
 #include "testbestanden.h"
 
 #include "core/opnameweergave.h"
@@ -12,6 +12,7 @@
 #include "players/computerspeler.h"
 #include "core/hiscore.h"
 #include "storage/geschiedenis.h"
+#include "storage/spelwachtrij.h"
 
 #include <QProcess>
 #include <QSqlDatabase>
@@ -122,6 +123,48 @@ std::map<QString, std::vector<int>> NummersPerSchrijver(Geschiedenis& geschieden
     return nummers;
 }
 
+// A history of `aantal` games one minute apart, written in one go; the file
+// is closed and whole afterwards (no journal beside it).
+std::vector<GespeeldSpel> VeelSpellen(const QString& pad, int aantal)
+{
+    std::vector<GespeeldSpel> spellen;
+    for (int n = 0; n < aantal; ++n) {
+        GespeeldSpel g;
+        g.datum = QDateTime(QDate(2024, 1, 1), QTime(0, 0)).addSecs(60 * n).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+        g.spelType = n % 3 == 0 ? "Boerenbridge" : "Wippel";
+        g.sterkte = n % 2;
+        for (int p = 1; p <= AantalSpelers; ++p) {
+            g.namen[p] = "Speler " + std::to_string(p) + " van spel " + std::to_string(n);
+            g.soort[p] = p == 1 ? 1 : 0;
+            g.rang[p] = p;
+        }
+        for (int r = 1; r <= MaxRondes; ++r) {
+            GespeeldeRonde ronde;
+            ronde.kaarten = 1 + r % 10;
+            ronde.troef = Kaart{static_cast<int16_t>(2 + (r + n) % 13), static_cast<int16_t>(1 + r % 4), false};
+            for (int p = 1; p <= AantalSpelers; ++p) {
+                ronde.bod[p] = (r + p + n) % (ronde.kaarten + 1);
+                ronde.slagen[p] = (r * p + n) % (ronde.kaarten + 1);
+                ronde.punten[p] = ronde.bod[p] == ronde.slagen[p] ? 10 + ronde.bod[p] : 0;
+                ronde.doorgestreept[p] = ronde.bod[p] != ronde.slagen[p];
+                g.totaal[p] += ronde.punten[p];
+            }
+            g.rondes.push_back(ronde);
+        }
+        spellen.push_back(g);
+    }
+    const std::string wachtrij = Std(pad) + ".wachtrij";
+    std::vector<WachtendSpel> wachtend;
+    for (const GespeeldSpel& g : spellen)
+        wachtend.push_back({{}, g});
+    SpelWachtrij(wachtrij).Zet(wachtend);
+    Geschiedenis geschiedenis(Std(pad));
+    geschiedenis.ZetWachtrij(wachtrij);
+    if (!geschiedenis.Verwerk())
+        return {};
+    return spellen;
+}
+
 } // namespace
 
 class TstGeschiedenis : public QObject {
@@ -225,41 +268,109 @@ private slots:
         QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM bod")), 100 * 76);
     }
 
-    void eenOnbruikbareGeschiedenisWordtEenKeerGemeld_data()
+    void eenOnbereikbareGeschiedenisWordtEenKeerGemeld()
     {
-        QTest::addColumn<QByteArray>("inhoud");
-        QTest::addColumn<bool>("geenMap");
-        QTest::newRow("rommel") << QByteArray("Dit is geen database.\n").repeated(300) << false;
-        QTest::newRow("kapotte kop") << QByteArray("SQLite format 3").append(QByteArray(4081, '\xff')) << false;
-        QTest::newRow("map ontbreekt") << QByteArray() << true;
-    }
-
-    void eenOnbruikbareGeschiedenisWordtEenKeerGemeld()
-    {
-        QFETCH(QByteArray, inhoud);
-        QFETCH(bool, geenMap);
         QTemporaryDir map;
-        const QString pad = geenMap ? map.filePath(QStringLiteral("weg/") + GeschiedenisNaam)
-                                    : map.filePath(GeschiedenisNaam);
-        if (!geenMap)
-            QVERIFY(SchrijfBytes(pad, inhoud));
-
+        const QString pad = map.filePath(QStringLiteral("weg/") + GeschiedenisNaam);
         std::vector<std::string> meldingen;
         Geschiedenis geschiedenis(Std(pad), [&](const std::string& tekst, const std::string&) { meldingen.push_back(tekst); });
         Partij partij(geschiedenis, 9);
         partij.SpeelUit();
-        QVERIFY(partij.spel.SpelIsAfgelopen());
         partij.SpeelUit();
-        QVERIFY(partij.spel.SpelIsAfgelopen());
         QCOMPARE(partij.spel.statistiek.SpellenVoltooid, 2);
 
         QCOMPARE(meldingen.size(), size_t(1));
         QVERIFY(meldingen[0].starts_with("De geschiedenis van je spellen kon niet worden bijgehouden"));
         QVERIFY(geschiedenis.Spellen().empty());
-        QVERIFY(!geschiedenis.Fout().isEmpty());
-        // The player's file is left as it was, for him to look into.
-        if (!geenMap)
-            QCOMPARE(LeesBytes(pad), inhoud);
+        QCOMPARE(geschiedenis.Fout(), QStringLiteral("Het bestand kan niet worden geopend of aangemaakt."));
+    }
+
+    // A damaged file: what reads of it goes into a fresh one, the file
+    // itself is set aside untouched, the player is told once in Dutch, and
+    // the games after it go into the fresh file.
+    void eenBeschadigdeGeschiedenisWordtOpzijGezet_data()
+    {
+        QTest::addColumn<QString>("schade");
+        QTest::addColumn<int>("minstGered");
+        QTest::newRow("geen database") << "rommel" << 0;
+        QTest::newRow("kapotte kop") << "kop" << 0;
+        QTest::newRow("afgekapt") << "afgekapt" << 100;
+        QTest::newRow("bladzijden overschreven") << "overschreven" << 100;
+    }
+
+    void eenBeschadigdeGeschiedenisWordtOpzijGezet()
+    {
+        QFETCH(QString, schade);
+        QFETCH(int, minstGered);
+        QTemporaryDir map;
+        const QString pad = map.filePath(GeschiedenisNaam);
+        std::vector<GespeeldSpel> origineel;
+        if (schade == QLatin1String("rommel")) {
+            QVERIFY(SchrijfBytes(pad, QByteArray("Dit is geen database.\n").repeated(300)));
+        } else if (schade == QLatin1String("kop")) {
+            QVERIFY(SchrijfBytes(pad, QByteArray("SQLite format 3").append(QByteArray(4081, '\xff'))));
+        } else {
+            origineel = VeelSpellen(pad, 300);
+            QByteArray bytes = LeesBytes(pad);
+            QVERIFY(bytes.size() > 200 * 4096);
+            if (schade == QLatin1String("afgekapt"))
+                bytes.truncate(bytes.size() * 2 / 3);
+            else
+                for (const int blad : {60, 61, 140})
+                    bytes.replace(blad * 4096, 4096, QByteArray(4096, '\x5a'));
+            QVERIFY(SchrijfBytes(pad, bytes));
+        }
+        const QByteArray beschadigd = LeesBytes(pad);
+
+        std::vector<std::string> meldingen;
+        Geschiedenis geschiedenis(Std(pad), [&](const std::string& tekst, const std::string&) { meldingen.push_back(tekst); });
+        const std::vector<GespeeldSpel> gered = geschiedenis.Spellen();
+        QVERIFY2(static_cast<int>(gered.size()) >= minstGered, qPrintable(QString::number(gered.size())));
+        // Each game read back is whole and as it was played.
+        for (const GespeeldSpel& g : gered) {
+            const auto terug = geschiedenis.Lees(g.id);
+            QVERIFY(terug);
+            const auto zelfde = std::find_if(origineel.begin(), origineel.end(),
+                                             [&](const GespeeldSpel& o) { return o.datum == terug->datum; });
+            QVERIFY(zelfde != origineel.end());
+            GespeeldSpel verwacht = *zelfde;
+            verwacht.id = terug->id;
+            QCOMPARE(*terug, verwacht);
+        }
+
+        const std::string opzij = geschiedenis.OpzijGezet();
+        QVERIFY(opzij.find("geschiedenis-beschadigd-") != std::string::npos);
+        QCOMPARE(LeesBytes(QString::fromStdString(opzij)), beschadigd);
+        QCOMPARE(meldingen.size(), size_t(1));
+        QVERIFY(meldingen[0].starts_with("De geschiedenis van je spellen was beschadigd."));
+        QVERIFY(meldingen[0].find(opzij) != std::string::npos);
+        for (const char* engels : {"database", "file", "Unable", "malformed"})
+            QVERIFY2(meldingen[0].find(engels) == std::string::npos, engels);
+
+        Partij partij(geschiedenis, 9);
+        partij.SpeelUit();
+        QCOMPARE(geschiedenis.Spellen().size(), gered.size() + 1);
+        QCOMPARE(Integriteit(pad), QStringLiteral("ok"));
+        QCOMPARE(LeesBytes(QString::fromStdString(opzij)), beschadigd);
+        QCOMPARE(meldingen.size(), size_t(1));
+    }
+
+    // A file of a later version is left alone: read by that version only.
+    void eenNieuwereGeschiedenisBlijftOnaangeroerd()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath(GeschiedenisNaam);
+        VeelSpellen(pad, 2);
+        QVERIFY(Tel(pad, QStringLiteral("PRAGMA user_version=99")) == -1);
+        const QByteArray voor = LeesBytes(pad);
+        std::vector<std::string> meldingen;
+        Geschiedenis geschiedenis(Std(pad), [&](const std::string& tekst, const std::string&) { meldingen.push_back(tekst); });
+        Partij partij(geschiedenis, 9);
+        partij.SpeelUit();
+        QVERIFY(geschiedenis.OpzijGezet().empty());
+        QCOMPARE(meldingen.size(), size_t(1));
+        QVERIFY(meldingen[0].find("nieuwere versie") != std::string::npos);
+        QCOMPARE(LeesBytes(pad), voor);
     }
 };
 

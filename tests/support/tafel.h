@@ -10,6 +10,9 @@
 #include "players/computerspeler.h"
 #include "core/hiscore.h"
 
+#include <string>
+#include <vector>
+
 namespace wippel::test {
 
 struct TelOpslag : Opslag {
@@ -17,6 +20,13 @@ struct TelOpslag : Opslag {
     int hiscore = 0;
     void BewaarInstellingen() override { ++instellingen; }
     void BewaarHiScore() override { ++hiscore; }
+    // The human's name at each save of a game's end.
+    std::vector<std::string> eindNamen;
+    void BewaarEinde(const SpelStaat& s, bool metHiScore, bool naNaam) override
+    {
+        eindNamen.push_back(s.Spelers[1].Naam);
+        Opslag::BewaarEinde(s, metHiScore, naNaam);
+    }
 };
 
 struct Tafel {
