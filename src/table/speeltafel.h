@@ -167,8 +167,19 @@ private:
     void ZetNaamToegang(int p);
     void LegHandOmheen(); // the hand's list around its cards
     void HandKrijgtFocus();
+    void HandNaKnop(); // after Vlinda's buttons
     // The points of the round just scored, to be read out.
     QString RondeUitslag() const;
+    // What the keys of the ear say: the hand by suit, the trick so far,
+    // the totals, the hint; a key that says nothing returns false.
+    bool SpreekToets(const QString& toets);
+    QString HandPerKleur() const;
+    QString SlagTotNu() const;
+    QString Stand() const;
+    QString AdviesTekst(int advies) const;
+    // Arrows, Home and End on the hand go over every card, as in a list.
+    void BladerDoorHand(int toets);
+    void ToonAanwijzer(); // the yellow arrow over the pointed card
 
     // Input
     bool ToetsIngedrukt(QKeyEvent* event);

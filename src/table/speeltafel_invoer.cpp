@@ -3,6 +3,7 @@
 #include "speeltafel.h"
 
 #include "beeld.h"
+#include "controls/aankondiger.h"
 #include "controls/twips.h"
 #include "core/spel.h"
 #include "hostess/ctlpraatwolkje.h"
@@ -59,14 +60,18 @@ bool Speeltafel::ToetsIngedrukt(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
-        if (!kiezen)
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // On the hand's list every card is reached and heard, in any turn.
+        if (QApplication::focusWidget() == handLijst_ && !(event->modifiers() & Qt::ControlModifier)) {
+            BladerDoorHand(event->key());
+            return true;
+        }
+        if (!kiezen || event->key() == Qt::Key_Home || event->key() == Qt::Key_End)
             return false;
         ZoekAanTeWijzenKaart(event->key() == Qt::Key_Left ? 'l' : 'r');
         if (aangewezenKaart_ >= 1) {
-            imgKaartAanwijs_->move(HandSlot(aangewezenKaart_ - 1)->x(),
-                                   imgInHanden_[0]->y() - imgKaartAanwijs_->height());
-            imgKaartAanwijs_->raise();
-            imgKaartAanwijs_->show();
+            ToonAanwijzer();
             handLijst_->MeldAangewezen(HandSlot(aangewezenKaart_ - 1));
         }
         return true;
@@ -97,7 +102,16 @@ bool Speeltafel::ToetsIngedrukt(QKeyEvent* event)
             ToonAdvies();
         return true;
     }
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return SpreekToets(tekst.toLower());
     return false;
+}
+
+void Speeltafel::ToonAanwijzer()
+{
+    imgKaartAanwijs_->move(HandSlot(aangewezenKaart_ - 1)->x(), imgInHanden_[0]->y() - imgKaartAanwijs_->height());
+    imgKaartAanwijs_->raise();
+    imgKaartAanwijs_->show();
 }
 
 void Speeltafel::ToetsLosgelaten(QKeyEvent* event)
@@ -142,6 +156,7 @@ void Speeltafel::ToonAdvies()
         letter.setUnderline(true);
         cmdVoorspellen_[advies]->setFont(letter);
     }
+    KondigAan(this, AdviesTekst(advies));
     spel_.AdviesGetoond = true;
 }
 

@@ -25,12 +25,6 @@ QString Q(const std::string& tekst)
     return QString::fromStdString(tekst);
 }
 
-// "harten vrouw": the card's name as a screen reader says it.
-QString Uitgesproken(const Kaart& kaart)
-{
-    return Q(KaartNaam(kaart, " "));
-}
-
 } // namespace
 
 void Speeltafel::StatusTekst(const std::string& tekst)
@@ -112,6 +106,13 @@ void Speeltafel::ToonTroef(const Kaart& kaart, const std::string& tooltip)
     picTroef_->ZetKaart(kaart);
     picTroef_->setToolTip(Q(tooltip));
     picTroef_->setAccessibleName(QStringLiteral("troef: ") + Uitgesproken(kaart));
+    // A new deal: the keyboard starts at the first card.
+    aangewezenKaart_ = 1;
+    const int n = spel_.KaartenDezeRonde();
+    KondigAan(this, QStringLiteral("Ronde %1, %2. Troef: %3.")
+                        .arg(spel_.RondeNr)
+                        .arg(n == 1 ? QStringLiteral("1 kaart") : QStringLiteral("%1 kaarten").arg(n))
+                        .arg(Uitgesproken(kaart)));
 }
 
 void Speeltafel::VerbergTroef()
@@ -141,6 +142,7 @@ void Speeltafel::SpeelKaart(int speler, int slot, const Kaart& kaart, const std:
     tafel->ZetKaart(kaart);
     tafel->setToolTip(Q(tooltip));
     tafel->setAccessibleName(Q(spel_.Spelers[speler].Naam) + QStringLiteral(": ") + Uitgesproken(kaart));
+    KondigAan(this, Q(spel_.Spelers[speler].Naam) + QStringLiteral(" speelt ") + Uitgesproken(kaart));
     // The window may have changed size while the card moved.
     if (Verschuif(tafel, van, QPoint(int(doel.links), int(doel.boven)), stappen, 2, true))
         tafel->setGeometry(Pixels(doel));
@@ -185,6 +187,11 @@ void Speeltafel::ToonLaatsteSlag()
         plekken[p - 1] = Pixels(indeling_.opTafel[p - 1]);
     }
     laatsteSlagBeeld_->Toon(laatsteSlag_, namen, plekken);
+    QStringList kaarten;
+    for (int p = 1; p <= 4; ++p)
+        kaarten << namen[p - 1] + QLatin1Char(' ') + Uitgesproken(laatsteSlag_.kaarten[p - 1]);
+    KondigAan(this, QStringLiteral("Laatste slag: %1. %2 haalde de slag.")
+                        .arg(kaarten.join(QStringLiteral(", ")), namen[laatsteSlag_.winnaar - 1]));
 }
 
 void Speeltafel::ToonRondjes(int speler)
@@ -204,7 +211,9 @@ void Speeltafel::ToonBiedPaneel(int hoogsteBod)
     CentreerBiedPaneel();
     fraVoorspellen_->raise();
     fraVoorspellen_->show();
-    cmdVoorspellen_[0]->setFocus();
+    // A player reading his cards stays on them and bids with a digit.
+    if (window()->focusWidget() != handLijst_)
+        cmdVoorspellen_[0]->setFocus();
     picScore_->setFocusPolicy(Qt::NoFocus);
 }
 

@@ -46,7 +46,6 @@ public:
         s.focusable = true;
         s.selected = k.aangewezen;
         s.focused = k.aangewezen && l->hasFocus();
-        s.disabled = k.kiezen && !k.speelbaar;
         return s;
     }
 
@@ -106,10 +105,9 @@ public:
 
 class SpeelveldToegang : public QAccessibleWidget {
 public:
-    explicit SpeelveldToegang(Speelveld* veld)
-        : QAccessibleWidget(veld, QAccessible::Pane, QStringLiteral("Speeltafel"))
-    {
-    }
+    // Without a name a screen reader takes it for layout and does not read
+    // it, nor all the names on it, each time the focus comes back in.
+    explicit SpeelveldToegang(Speelveld* veld) : QAccessibleWidget(veld, QAccessible::Pane) {}
 
     QList<QWidget*> kinderen() const { return static_cast<Speelveld*>(widget())->ToegankelijkeKinderen(); }
 
@@ -188,8 +186,8 @@ QAccessibleInterface* Fabriek(const QString&, QObject* object)
         return new SliderToegang(slider);
     if (auto* blok = qobject_cast<ScoreBlok*>(object))
         return new ScoreBlokToegang(blok);
-    if (auto* aankondiger = qobject_cast<Aankondiger*>(object))
-        return new QAccessibleWidget(aankondiger, QAccessible::Notification);
+    if (auto* melding = qobject_cast<Melding*>(object))
+        return new QAccessibleWidget(melding, QAccessible::Notification);
     return nullptr;
 }
 

@@ -13,6 +13,10 @@
 namespace wippel {
 
 class Beeld;
+struct Kaart;
+
+// "harten vrouw": a card's name as a screen reader says it.
+QString Uitgesproken(const Kaart& kaart);
 
 // Installs the accessible objects of the game's widgets, once.
 void InstalleerToegang();

@@ -49,7 +49,7 @@ QString Naam(QObject* object)
     return Toegang(object)->text(QAccessible::Name);
 }
 
-QString Uitgesproken(const Kaart& kaart)
+QString KaartTekst(const Kaart& kaart)
 {
     return QString::fromStdString(KaartNaam(kaart, " "));
 }
@@ -90,6 +90,7 @@ private slots:
     void returnDrukOpDoorgaan();
     void tienBiedenMetT();
     void handAlsLijst();
+    void toetsenVanHetOor();
     void tafelTroefEnNamen();
     void scoreblokAlsTabel();
     void tabVolgorde();
@@ -157,7 +158,6 @@ void TestToegankelijk::handAlsLijst()
         QAccessibleInterface* kaart = hand->child(i);
         QCOMPARE(kaart->role(), QAccessible::ListItem);
         QCOMPARE(kaart->text(QAccessible::Name), namen[i]);
-        QCOMPARE(kaart->state().disabled, !speelbaar[i]);
         QCOMPARE(kaart->text(QAccessible::Description),
                  speelbaar[i] ? QStringLiteral("speelbaar") : QStringLiteral("niet speelbaar"));
         QCOMPARE(kaart->state().selected, i == 0);
@@ -166,12 +166,68 @@ void TestToegankelijk::handAlsLijst()
     QCOMPARE(v.focusWidget(), v.Tafel().Hand());
     QCOMPARE(hand->focusChild(), hand->child(0));
 
-    // The arrow moves the pointer over the card that may not be played.
-    QTest::keyClick(v.Tafel().Hand(), Qt::Key_Right);
-    QCOMPARE(v.Tafel().AangewezenKaart(), 3);
-    QCOMPARE(hand->child(2)->state().focused, true);
-    QCOMPARE(hand->child(0)->state().focused, false);
+    // On the list the arrows reach the card that may not be played too,
+    // and stop at the ends.
+    struct Stap {
+        Qt::Key toets;
+        int kaart;
+    };
+    const QList<Stap> stappen{{Qt::Key_Right, 2}, {Qt::Key_Right, 3}, {Qt::Key_Right, 3},
+                              {Qt::Key_Home, 1},  {Qt::Key_Left, 1},  {Qt::Key_End, 3}, {Qt::Key_Left, 2}};
+    for (const Stap& stap : stappen) {
+        QTest::keyClick(v.Tafel().Hand(), stap.toets);
+        QCOMPARE(v.Tafel().AangewezenKaart(), stap.kaart);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(hand->child(i)->state().focused, i == stap.kaart - 1);
+        QCOMPARE(v.Tafel().Aanwijzer()->x(), v.Tafel().HandBeeld(1, stap.kaart)->x());
+    }
     ControleerBoom(Toegang(&v));
+}
+
+void TestToegankelijk::toetsenVanHetOor()
+{
+    Opstelling o;
+    Spel& s = o.spel();
+    frmMain& v = o.venster();
+    QStringList gezegd;
+    QObject::connect(AankondigerVan(&v), &Aankondiger::Aangekondigd, [&](const QString& tekst) { gezegd << tekst; });
+    // Four cards; the human plays second, so one card lies on the table.
+    QVERIFY(SpeelTot(s, [&] { return s.RondeNr == 4 && s.toestand == Toestand::KiesKaart && s.Opkomer == 4; }));
+    s.Spelers[1].Kaart[1] = {12, Harten, true};
+    s.Spelers[1].Kaart[2] = {7, Harten, true};
+    s.Spelers[1].Kaart[3] = {14, Schoppen, true};
+    s.Spelers[1].Kaart[4] = {2, Klaver, true};
+    s.Troef = Harten;
+    v.Tafel().ToonHand(1);
+    const QString opTafel = "Op tafel: " + QString::fromStdString(s.Spelers[4].Naam) + " " + KaartTekst(s.OpTafel[4]) + ".";
+
+    struct Geval {
+        char toets;
+        QString tekst;
+    };
+    const QList<Geval> gevallen{
+        {'h', QStringLiteral("4 kaarten: harten (troef) vrouw en zeven; schoppen aas; klaver twee.")},
+        {'s', opTafel},
+        {'p', QStringLiteral("Stand: %1.").arg([&] {
+             QStringList punten;
+             for (int p = 1; p <= 4; ++p)
+                 punten << QString::fromStdString(s.Spelers[p].Naam) + " " + QString::number(s.Spelers[p].Totaal);
+             return punten.join(", ");
+         }())},
+    };
+    for (const Geval& geval : gevallen) {
+        Toets(v, QChar(geval.toets));
+        QCOMPARE(gezegd.last(), geval.tekst);
+    }
+    // The hint is said as well as raised, once while the key is held.
+    const int voor = static_cast<int>(gezegd.size());
+    QTest::keyPress(v.focusWidget(), '/');
+    QTest::keyPress(v.focusWidget(), '/');
+    QTest::keyRelease(v.focusWidget(), '/');
+    QCOMPARE(gezegd.size(), voor + 1);
+    QCOMPARE(gezegd.last(), "Advies: " + KaartTekst(s.Spelers[1].Kaart[s.Advies]) + ".");
+    // None of these keys plays a card.
+    QCOMPARE(s.toestand, Toestand::KiesKaart);
 }
 
 void TestToegankelijk::tafelTroefEnNamen()
@@ -193,7 +249,7 @@ void TestToegankelijk::tafelTroefEnNamen()
     QCOMPARE(Toegang(v.Tafel().Hand())->childCount(), s.Spelers[1].KaartenInHand);
     for (int p = 2; p <= 4; ++p) {
         QCOMPARE(Naam(v.Tafel().TafelBeeld(p)),
-                 QString::fromStdString(s.Spelers[p].Naam) + ": " + Uitgesproken(s.OpTafel[p]));
+                 QString::fromStdString(s.Spelers[p].Naam) + ": " + KaartTekst(s.OpTafel[p]));
         QVERIFY(!Toegang(v.Tafel().TafelBeeld(p))->state().invisible);
         QVERIFY(tafel->indexOfChild(Toegang(v.Tafel().TafelBeeld(p))) >= 0);
     }
@@ -202,7 +258,7 @@ void TestToegankelijk::tafelTroefEnNamen()
     QCOMPARE(tafel->indexOfChild(Toegang(v.Tafel().HandBeeld(2, 1))), -1);
     QCOMPARE(tafel->indexOfChild(Toegang(v.Tafel().RondjeBeeld(2, 1))), -1);
 
-    QCOMPARE(Naam(v.Tafel().Troef()), "troef: " + Uitgesproken(s.TroefKaart));
+    QCOMPARE(Naam(v.Tafel().Troef()), "troef: " + KaartTekst(s.TroefKaart));
     v.Tafel().ToonTroef({9, Ruiten, false}, "ruiten is troef");
     QCOMPARE(Naam(v.Tafel().Troef()), QStringLiteral("troef: ruiten negen"));
 
@@ -296,7 +352,6 @@ void TestToegankelijk::aankondigingen()
     Spel& s = o.spel();
     frmMain& v = o.venster();
     Aankondiger* aankondiger = AankondigerVan(&v);
-    QCOMPARE(Toegang(aankondiger)->role(), QAccessible::Notification);
     QStringList gezegd;
     QObject::connect(aankondiger, &Aankondiger::Aangekondigd, [&](const QString& tekst) { gezegd << tekst; });
 
@@ -315,6 +370,16 @@ void TestToegankelijk::aankondigingen()
         punten << QStringLiteral("%1 %2").arg(QString::fromStdString(s.Spelers[p].Naam))
                       .arg(s.Spelers[p].Doorgestreept[1] ? 0 : s.Spelers[p].Score[1]);
     QVERIFY2(gezegd.contains("Ronde 1 is afgelopen. Punten: " + punten.join(", ") + "."), qPrintable(gezegd.join('|')));
+    // Each card as it falls, who took the trick, the points, the next deal.
+    const QStringList gespeeld = gezegd.filter(QStringLiteral(" speelt "));
+    QCOMPARE(gespeeld.size(), 4);
+    const auto plek = [&](const QString& tekst) { return gezegd.indexOf(tekst); };
+    const QRegularExpression deling(QStringLiteral("^Ronde 2, 2 kaarten\\. Troef: (klaver|ruiten|schoppen|harten) \\w+\\.$"));
+    QCOMPARE(gezegd.filter(deling).size(), 1);
+    const int uitslag = static_cast<int>(gezegd.indexOf(QRegularExpression(QStringLiteral("Ronde 1 is afgelopen.*"))));
+    QVERIFY(plek(gespeeld.last()) < plek(slagen.first()));
+    QVERIFY(plek(slagen.first()) < uitslag);
+    QVERIFY(uitslag < gezegd.indexOf(deling));
     // Computer turns and the trick's status line are not read out as well.
     QVERIFY(gezegd.filter(QStringLiteral("Wacht op de beurt")).isEmpty());
     QVERIFY(gezegd.filter(QStringLiteral("De slag is voor")).isEmpty());
@@ -326,7 +391,8 @@ void TestToegankelijk::aankondigingen()
     QVERIFY(!v.Vlinda()->CommentaarTekst.empty());
     QCOMPARE(gezegd.last(), QString::fromStdString(v.Vlinda()->CommentaarTekst));
     QCOMPARE(v.focusWidget(), focus);
-    QCOMPARE(Toegang(aankondiger)->text(QAccessible::Name), gezegd.last());
+    QCOMPARE(Toegang(aankondiger->LaatsteMelding())->role(), QAccessible::Notification);
+    QCOMPARE(Toegang(aankondiger->LaatsteMelding())->text(QAccessible::Name), gezegd.last());
 
     // A refused card: the status bar's answer is said too.
     QVERIFY(SpeelTot(s, [&] {
