@@ -161,7 +161,7 @@ void KaartKiezen(benchmark::State& state)
     std::size_t i = 0;
     const long long voor = aanvragen.load();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(KaartKiezenComputer(posities[i], 1));
+        benchmark::DoNotOptimize(KaartKiezenComputer(posities[i], Regels::Van(posities[i].opties), 1));
         i = (i + 1) % posities.size();
     }
     Tellers(state, voor);

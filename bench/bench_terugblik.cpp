@@ -43,7 +43,7 @@ void TerugblikTienKaarten(benchmark::State& state)
     const SpelStaat begin = TienKaarten(static_cast<uint64_t>(state.range(0)), spelers);
     Terugblik blik;
     for (auto _ : state)
-        blik = KijkTerug(begin, spelers, std::chrono::minutes(10));
+        blik = KijkTerug(begin, Regels::Van(begin.opties), spelers, std::chrono::minutes(10));
     state.counters["knopen"] = static_cast<double>(blik.knopen);
     state.counters["volledig"] = blik.volledig;
 }

@@ -89,8 +89,8 @@ DuplicaatUitslag SpeelDuplicaat(const SimInstellingen& ins, const std::function<
                 somWinst += sp.Totaal - ander.Totaal;
                 for (int r = 1; r <= spel.GescoordeRondes; ++r) {
                     const int kaarten = spel.KaartenPerRonde[r];
-                    rondeWinst[kaarten] += RondePunten(ins.opties, sp.Bod[r], sp.Gehaald[r]) -
-                                           RondePunten(ins.opties, ander.Bod[r], ander.Gehaald[r]);
+                    rondeWinst[kaarten] += RondePunten(Regels::Van(ins.opties), sp.Bod[r], sp.Gehaald[r]) -
+                                           RondePunten(Regels::Van(ins.opties), ander.Bod[r], ander.Gehaald[r]);
                     ++rondes[kaarten];
                 }
             }

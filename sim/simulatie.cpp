@@ -8,15 +8,31 @@
 
 namespace wippel {
 
-Zitplaatsen::Zitplaatsen(uint64_t zaad, const Niveaus& niveau, int monsters, const ExpertOnderdelen& expert)
-    : sterkeSpeler_(zaad, Denktijd{monsters, monsters, {}}), expertSpeler_(zaad, Denktijd{monsters, monsters, {}}, expert),
-      niveau_(niveau)
+namespace {
+
+// A seat of every level; the expert knows who he plays against.
+std::vector<std::unique_ptr<Stoel>> Stoelen(uint64_t zaad, const Niveaus& niveau, int monsters,
+                                            const ExpertOnderdelen& expert)
 {
-    // Everybody at the table knows who he plays against.
+    const Denktijd denktijd{monsters, monsters, {}};
+    std::vector<std::unique_ptr<Stoel>> stoelen;
+    for (const Computerniveau& n : Computerniveaus())
+        stoelen.push_back(n.maak(zaad, denktijd));
+    auto expertSpeler = std::make_unique<ExpertSpeler>(zaad, denktijd, expert);
     Tafelbezetting wie{};
     for (int p = 1; p <= AantalSpelers; ++p)
         wie[p] = AlsTegenstander(niveau[p]);
-    expertSpeler_.ZetTafel(wie);
+    expertSpeler->ZetTafel(wie);
+    stoelen[static_cast<size_t>(Niveau::Expert)] = std::move(expertSpeler);
+    return stoelen;
+}
+
+} // namespace
+
+Zitplaatsen::Zitplaatsen(uint64_t zaad, const Niveaus& niveau, int monsters, const ExpertOnderdelen& expert)
+    : niveau_(niveau), spelers_(Stoelen(zaad, niveau, monsters, expert),
+                                [this](const Positie&, int speler) { return static_cast<int>(niveau_[speler]); })
+{
 }
 
 namespace {
@@ -33,30 +49,18 @@ auto Getimed(std::vector<double>& tijden, Beslissing beslis)
 
 } // namespace
 
-Stoel& Zitplaatsen::Voor(int speler)
-{
-    switch (niveau_[speler]) {
-    case Niveau::Sterk:
-        return sterkeSpeler_;
-    case Niveau::Expert:
-        return expertSpeler_;
-    default:
-        return gewoon_;
-    }
-}
-
-Stoel::Bod Zitplaatsen::Bied(const SpelStaat& s, int speler)
+Stoel::Bod Zitplaatsen::Bied(const Positie& s, const Regels& regels, int speler)
 {
     if (niveau_[speler] == Niveau::Gewoon)
-        return gewoon_.Bied(s, speler);
-    return Getimed(denktijden_[static_cast<int>(niveau_[speler])], [&] { return Voor(speler).Bied(s, speler); });
+        return spelers_.Bied(s, regels, speler);
+    return Getimed(denktijden_[static_cast<int>(niveau_[speler])], [&] { return spelers_.Bied(s, regels, speler); });
 }
 
-int Zitplaatsen::KiesKaart(const SpelStaat& s, int speler)
+int Zitplaatsen::KiesKaart(const Positie& s, const Regels& regels, int speler)
 {
     if (niveau_[speler] == Niveau::Gewoon)
-        return gewoon_.KiesKaart(s, speler);
-    return Getimed(denktijden_[static_cast<int>(niveau_[speler])], [&] { return Voor(speler).KiesKaart(s, speler); });
+        return spelers_.KiesKaart(s, regels, speler);
+    return Getimed(denktijden_[static_cast<int>(niveau_[speler])], [&] { return spelers_.KiesKaart(s, regels, speler); });
 }
 
 Simulatie::Simulatie(uint64_t zaad, const Opties& opties, const Niveaus& niveau, int monsters,

@@ -9,9 +9,9 @@
 #include "core/spel.h"
 #include "core/verslag.h"
 #include "core/willekeur.h"
+#include "players/computerspelers.h"
 #include "players/expertspeler.h"
 #include "players/niveau.h"
-#include "players/sterkespeler.h"
 #include "core/hiscore.h"
 #include "stilleweergave.h"
 
@@ -28,20 +28,16 @@ class Zitplaatsen : public Stoel {
 public:
     Zitplaatsen(uint64_t zaad, const Niveaus& niveau, int monsters, const ExpertOnderdelen& expert = {});
 
-    Bod Bied(const SpelStaat& s, int speler) override;
-    int KiesKaart(const SpelStaat& s, int speler) override;
+    Bod Bied(const Positie& s, const Regels& regels, int speler) override;
+    int KiesKaart(const Positie& s, const Regels& regels, int speler) override;
 
     Niveau NiveauVan(int speler) const { return niveau_[speler]; }
     // Seconds of every decision of a level, in the order they were made.
     const std::vector<double>& Denktijden(Niveau n) const { return denktijden_[static_cast<int>(n)]; }
 
 private:
-    Stoel& Voor(int speler);
-
-    ComputerSpeler gewoon_;
-    SterkeSpeler sterkeSpeler_;
-    ExpertSpeler expertSpeler_;
     Niveaus niveau_;
+    Computerspelers spelers_;
     std::array<std::vector<double>, NiveauNamen.size()> denktijden_;
 };
 

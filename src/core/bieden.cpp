@@ -6,6 +6,7 @@
 #include "stoel.h"
 #include "verslag.h"
 #include "weergave.h"
+#include "zetten.h"
 
 namespace wippel {
 
@@ -34,7 +35,7 @@ void Spel::Voorspellen()
     if (bieder.Soort == 1) {
         toestand = Toestand::Voorspel;
         // The hostess advises from the expectation.
-        const Stoel::Bod advies = stoel_.Bied(*this, 1);
+        const Stoel::Bod advies = stoel_.Bied(*this, Regels::Van(opties), 1);
         bieder.Verwachting = advies.verwachting;
         Advies = static_cast<int16_t>(advies.bod);
         ZegHulp(HulpMoment::Voorspellen);
@@ -46,10 +47,9 @@ void Spel::Voorspellen()
     // A strong player may think while the window goes on; a new game
     // meanwhile ends this chain.
     NoteerSterkte();
-    const Stoel::Bod bod = Bewaakt([&] { return stoel_.Bied(*this, Voorspeller); });
+    const Stoel::Bod bod = Bewaakt([&] { return stoel_.Bied(*this, Regels::Van(opties), Voorspeller); });
     bieder.Verwachting = bod.verwachting;
-    bieder.Voorspelling = static_cast<int16_t>(bod.bod);
-    Voorspeld();
+    Voorspeld(DoeBod(*this, Regels::Van(opties), bod.bod));
 }
 
 void Spel::VoorspeldMens(int bod)
@@ -59,13 +59,9 @@ void Spel::VoorspeldMens(int bod)
     if (toestand != Toestand::Voorspel || gastvrouw_->WachtOpDoorgaan() || bod < 0 || bod > KaartenPerRonde[RondeNr])
         return;
     Keten([this, bod] {
-        Speler& mens = Spelers[1];
-        mens.Voorspelling = static_cast<int16_t>(bod);
         gastvrouw_->VerbergPraatwolkje(true);
-
-        const bool laatste = Opkomer == 2;
-        const bool maaktRond = laatste && bod == SlagenOver;
-        if (maaktRond && !opties.Rondmaken) {
+        const BodUitkomst zet = DoeBod(*this, Regels::Van(opties), bod);
+        if (zet.geweigerd) {
             gastvrouw_->Zeg(Gebeurtenis::NietRondmaken);
             return;
         }
@@ -76,11 +72,11 @@ void Spel::VoorspeldMens(int bod)
         if (AantalRondes == 19) {
             VerhoogBegrensd(statistiek.TotaalVoorspeld, bod);
             VerhoogBegrensd(statistiek.TotaalVoorspeldMax, KaartenPerRonde[RondeNr]);
-            if (laatste)
-                VerhoogBegrensd(maaktRond ? statistiek.Rondgemaakt : statistiek.NietRondgemaakt, 1);
+            if (zet.biedenKlaar)
+                VerhoogBegrensd(SlagenOver == 0 ? statistiek.Rondgemaakt : statistiek.NietRondgemaakt, 1);
         }
 
-        const double v = mens.Verwachting;
+        const double v = Spelers[1].Verwachting;
         if (bod < v - 1.4) {
             gastvrouw_->VlindaVoorspelling(1);
             gastvrouw_->Zeg(Gebeurtenis::WeinigVoorspeld);
@@ -90,28 +86,23 @@ void Spel::VoorspeldMens(int bod)
         } else {
             gastvrouw_->VlindaVoorspelling(0);
         }
-        Voorspeld();
+        Voorspeld(zet);
     });
 }
 
-void Spel::Voorspeld()
+void Spel::Voorspeld(const BodUitkomst& zet)
 {
-    const int bod = Spelers[Voorspeller].Voorspelling;
     if (verslag_)
-        verslag_->Bod(*this, Voorspeller, bod);
-    SomVoorspeld = static_cast<int16_t>(SomVoorspeld + bod);
-    SlagenOver = static_cast<int16_t>(SlagenOver - bod);
-    ++AantalVoorspeld;
+        verslag_->Bod(*this, zet.speler, zet.bod);
 
     tafel_->ToonScore();
     if (tafel_->ToontTeksten())
         tafel_->PaneelTekst(1, SlagenOverTekst(*this));
-    tafel_->ToonRondjes(Voorspeller);
-    if (Spelers[Voorspeller].Soort == 1)
+    tafel_->ToonRondjes(zet.speler);
+    if (Spelers[zet.speler].Soort == 1)
         ZegHulp(HulpMoment::Voorspeld);
 
-    Voorspeller = static_cast<int16_t>(Volgende(Voorspeller));
-    if (Voorspeller == Opkomer) {
+    if (zet.biedenKlaar) {
         // Kept so the round can be played again afterwards.
         if (bewaarRondeBegin_ && RondeNr >= 1 && RondeNr < static_cast<int>(rondeBegin_.size()))
             rondeBegin_[RondeNr] = static_cast<const SpelStaat&>(*this);

@@ -10,21 +10,10 @@
 #include "wisseltruc.h"
 #include "weergave.h"
 
-#include <cstdlib>
 
 namespace wippel {
 
-int RondePunten(const Opties& o, int bod, int slagen)
-{
-    if (slagen == bod)
-        return 10 + bod * o.PuntenPerSlag;
-    if (o.FoutVoorspeldNulPunten)
-        return 0;
-    const int punten = 10 - std::abs(slagen - bod) * o.StrafpuntenPerSlag;
-    return punten < 0 && !o.NegatieveScores ? 0 : punten;
-}
-
-void Spel::RondeScoren()
+void Spel::RondeScoren(const KaartUitkomst& zet)
 {
     const int r = RondeNr;
     GescoordeRondes = static_cast<int16_t>(r);
@@ -36,19 +25,19 @@ void Spel::RondeScoren()
         sp.Bod[r] = static_cast<int16_t>(b);
         sp.Gehaald[r] = static_cast<int16_t>(s);
         if (s == b) {
-            sp.Score[r] = static_cast<int16_t>(RondePunten(opties, b, s));
+            sp.Score[r] = zet.punten[p];
             sp.Totaal = static_cast<int16_t>(sp.Totaal + sp.Score[r]);
             if (p == 1)
                 VerhoogBegrensd(statistiek.GoedAant, 1);
             continue;
         }
         if (opties.FoutVoorspeldNulPunten) {
+            // The bid is kept in the scoreblock, struck through.
             sp.Score[r] = static_cast<int16_t>(b);
             sp.Doorgestreept[r] = true;
         } else {
-            const int punten = RondePunten(opties, b, s);
-            sp.Score[r] = static_cast<int16_t>(punten);
-            sp.Totaal = static_cast<int16_t>(sp.Totaal + punten);
+            sp.Score[r] = zet.punten[p];
+            sp.Totaal = static_cast<int16_t>(sp.Totaal + zet.punten[p]);
             sp.Doorgestreept[r] = false;
         }
         if (p == 1) {
@@ -172,7 +161,7 @@ int Spel::BerekenAdvies()
     // A card slot counts from 1, a bid from 0.
     if (Advies < (kaart ? 1 : 0)) {
         try {
-            Advies = static_cast<int16_t>(stoel_.Advies(*this));
+            Advies = static_cast<int16_t>(stoel_.Advies(*this, Regels::Van(opties), kaart));
         } catch (const FataleFout& fout) {
             gestopt_ = true;
             onderbreking_->FataleFout(fout.melding);
@@ -191,7 +180,7 @@ void Spel::DebugWisseltruc()
     // the new hand at once, or a swapped-out only legal card would leave
     // him without a card he may play.
     if (toestand == Toestand::KiesKaart)
-        MarkeerSpeelbareKaarten(*this, 1);
+        MarkeerSpeelbareKaarten(*this, Regels::Van(opties), 1);
     tafel_->ToonHandKaart(1, slot, Spelers[1].Kaart[slot]);
     score_.ZetMagInHiScore(false);
 }

@@ -3,12 +3,13 @@
 
 #include <array>
 #include <bit>
+#include <cstdlib>
 
 namespace wippel {
 
 namespace {
 
-bool HeeftKleurInHand(const SpelStaat& s, int p, int kleur)
+bool HeeftKleurInHand(const Positie& s, int p, int kleur)
 {
     for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot)
         if (s.Spelers[p].Kaart[slot].Kleur == kleur)
@@ -28,18 +29,28 @@ Weigering Weiger(const Kaart& kaart, int gevraagd, int troef, bool introevenVerp
     return Weigering::Geen;
 }
 
-Weigering WaaromGeweigerd(const SpelStaat& s, int p, const Kaart& kaart)
+int RondePunten(const Regels& r, int bod, int slagen)
 {
-    return Weiger(kaart, s.GevraagdeKleur(), s.Troef, s.opties.IntroevenVerplicht, HeeftKleur(s, p),
+    if (slagen == bod)
+        return 10 + bod * r.puntenPerSlag;
+    if (r.foutNulPunten)
+        return 0;
+    const int punten = 10 - std::abs(slagen - bod) * r.strafpuntenPerSlag;
+    return punten < 0 && !r.negatieveScores ? 0 : punten;
+}
+
+Weigering WaaromGeweigerd(const Positie& s, const Regels& r, int p, const Kaart& kaart)
+{
+    return Weiger(kaart, s.GevraagdeKleur(), s.Troef, r.introevenVerplicht, HeeftKleur(s, p),
                   HeeftTroef(s, p));
 }
 
-bool HeeftKleur(const SpelStaat& s, int p)
+bool HeeftKleur(const Positie& s, int p)
 {
     return p != s.Opkomer && HeeftKleurInHand(s, p, s.GevraagdeKleur());
 }
 
-bool HeeftTroef(const SpelStaat& s, int p)
+bool HeeftTroef(const Positie& s, int p)
 {
     return p != s.Opkomer && HeeftKleurInHand(s, p, s.Troef);
 }
@@ -73,7 +84,7 @@ SlotLijst Lijst(unsigned slots)
 
 } // namespace
 
-SpeelbareLijsten BepaalSpeelbareKaarten(const SpelStaat& s, int p)
+SpeelbareLijsten BepaalSpeelbareKaarten(const Positie& s, const Regels& r, int p)
 {
     const int gevraagd = s.GevraagdeKleur();
     const int troef = s.Troef;
@@ -89,7 +100,7 @@ SpeelbareLijsten BepaalSpeelbareKaarten(const SpelStaat& s, int p)
     // The rule of following only looks at a card's suit: ask it once a suit.
     unsigned speelbaar = 0;
     for (int k = 1; k <= 4; ++k)
-        if (Weiger(Kaart{2, static_cast<int16_t>(k)}, gevraagd, troef, s.opties.IntroevenVerplicht, kleur,
+        if (Weiger(Kaart{2, static_cast<int16_t>(k)}, gevraagd, troef, r.introevenVerplicht, kleur,
                    heeftTroef) == Weigering::Geen)
             speelbaar |= kleurSlots[k];
     const unsigned kaarten = kleurSlots[1] | kleurSlots[2] | kleurSlots[3] | kleurSlots[4];
@@ -123,7 +134,7 @@ SlotLijst SpeelbareLijsten::SpeelbareNietTroeven() const
     return Lijst(speelbareSlots & ~troefSlots);
 }
 
-void VerdeelSpeelbareKaarten(const SpelStaat& s, int p, SpeelbareLijsten& l)
+void VerdeelSpeelbareKaarten(const Positie& s, int p, SpeelbareLijsten& l)
 {
     const auto& hand = s.Spelers[p].Kaart;
     const bool opkomer = p == s.Opkomer;
@@ -150,7 +161,7 @@ bool MagSpelen(const SpeelbareLijsten& l, int slot)
     return slot >= 1 && slot <= MaxSlots && ((l.speelbareSlots >> slot) & 1u);
 }
 
-void MarkeerSpeelbareKaarten(SpelStaat& s, int p, const SpeelbareLijsten& l)
+void MarkeerSpeelbareKaarten(Positie& s, int p, const SpeelbareLijsten& l)
 {
     auto& hand = s.Spelers[p].Kaart;
     for (int slot = 1; slot <= s.KaartenDezeRonde(); ++slot)
@@ -159,42 +170,9 @@ void MarkeerSpeelbareKaarten(SpelStaat& s, int p, const SpeelbareLijsten& l)
         hand[l.Speelbaar[i]].Speelbaar = true;
 }
 
-void MarkeerSpeelbareKaarten(SpelStaat& s, int p)
+void MarkeerSpeelbareKaarten(Positie& s, const Regels& r, int p)
 {
-    MarkeerSpeelbareKaarten(s, p, BepaalSpeelbareKaarten(s, p));
-}
-
-void NoteerGeenKleur(SpelStaat& s, int p, const Kaart& kaart)
-{
-    // Had he held the led suit, or without it a trump, the rule of
-    // following would have refused this card.
-    const int gevraagd = s.GevraagdeKleur();
-    const bool introeven = s.opties.IntroevenVerplicht;
-    if (Weiger(kaart, gevraagd, s.Troef, introeven, true, false) != Weigering::KleurBekennen)
-        return;
-    s.Spelers[p].GeenKleur[gevraagd] = true;
-    if (Weiger(kaart, gevraagd, s.Troef, introeven, false, true) == Weigering::Introeven)
-        s.Spelers[p].GeenKleur[s.Troef] = true;
-}
-
-void LegOpTafel(SpelStaat& s, int p, int k, Kaart kaart)
-{
-    Speler& speler = s.Spelers[p];
-    s.OpTafel[p] = kaart;
-    speler.Kaart[k] = GeenKaart;
-    s.ZetPlaats(kaart, OpTafelNu);
-    s.GelegdDoor[kaart.Kleur][kaart.Waarde] = static_cast<int8_t>(p);
-    if (s.AantalGelegd < static_cast<int>(s.Legvolgorde.size()))
-        s.Legvolgorde[s.AantalGelegd++] = {kaart, static_cast<int8_t>(p), static_cast<int8_t>(k)};
-    --speler.KaartenInHand;
-
-    NoteerGeenKleur(s, p, kaart);
-    if (p == s.Opkomer) {
-        ++s.KeerOpgekomen[kaart.Kleur];
-        s.SlagWinnaar = static_cast<int16_t>(p);
-    } else if (HoogsteKaart(s.OpTafel[s.SlagWinnaar], kaart, s.Troef) == 2) {
-        s.SlagWinnaar = static_cast<int16_t>(p);
-    }
+    MarkeerSpeelbareKaarten(s, p, BepaalSpeelbareKaarten(s, r, p));
 }
 
 } // namespace wippel

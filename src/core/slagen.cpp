@@ -9,6 +9,7 @@
 #include "verslag.h"
 #include "weergave.h"
 #include "willekeur.h"
+#include "zetten.h"
 
 namespace wippel {
 
@@ -22,7 +23,7 @@ void Spel::KaartGekozenMens(int k)
         return;
     Keten([this, k] {
         gastvrouw_->VerbergPraatwolkje(false);
-        const Weigering weigering = WaaromGeweigerd(*this, 1, Spelers[1].Kaart[k]);
+        const Weigering weigering = WaaromGeweigerd(*this, Regels::Van(opties), 1, Spelers[1].Kaart[k]);
         if (weigering == Weigering::Geen) {
             toestand = Toestand::Geen;
             KaartLeggen(k);
@@ -53,7 +54,7 @@ void Spel::KaartLeggen(int k)
     const std::string tooltip =
         tafel_->ToontTeksten() ? "De kaart die " + speler.Naam + " heeft opgelegd" : std::string();
     Bewaakt([&] { onderbreking_->SpeelKaart(p, k, kaart, tooltip, VerschuifStappen(opties.Animatiesnelheid)); });
-    LegOpTafel(*this, p, k, kaart);
+    const KaartUitkomst zet = LegKaart(*this, Regels::Van(opties), k);
     if (bewaarRondeBegin_ && RondeNr >= 1 && RondeNr < static_cast<int>(rondeKaarten_.size()))
         rondeKaarten_[RondeNr].push_back(kaart);
     if (verslag_)
@@ -62,12 +63,11 @@ void Spel::KaartLeggen(int k)
     if (opties.Spelsnelheid <= 1)
         Wacht((6 - opties.Spelsnelheid) / 5.0f);
 
-    AanDeBeurt = static_cast<int16_t>(Volgende(p));
-    if (AanDeBeurt == Opkomer) {
-        tafel_->ToonBeurt(0, Opkomer);
-        SlagNaarHoogste();
-        if (AantalKaarten == 0) {
-            RondeScoren();
+    if (zet.slagKlaar) {
+        tafel_->ToonBeurt(0, zet.opkomer);
+        SlagNaarHoogste(zet);
+        if (zet.rondeKlaar) {
+            RondeScoren(zet);
             BepaalRangen();
             if (verslag_)
                 verslag_->RondeGescoord(*this);
@@ -84,18 +84,15 @@ void Spel::KaartLeggen(int k)
             NieuweRonde();
             return;
         }
-        Opkomer = AanDeBeurt = SlagWinnaar;
     }
     VolgendeBeurt();
 }
 
-void Spel::SlagNaarHoogste()
+void Spel::SlagNaarHoogste(const KaartUitkomst& zet)
 {
-    const int w = SlagWinnaar;
+    const int w = zet.winnaar;
     rnd_.Herzaai();
-    --AantalKaarten;
     Status([&] { return "De slag is voor " + Spelers[w].Naam + "."; });
-    ++Spelers[w].Slagen;
     if (verslag_)
         verslag_->SlagGewonnen(*this, w);
 
@@ -134,10 +131,9 @@ void Spel::SlagNaarHoogste()
 
     // Last card played first, back to the leader's.
     const int stappen = VerschuifStappen(opties.Animatiesnelheid);
-    for (int p = Vorige(Opkomer);; p = Vorige(p)) {
+    for (int p = Vorige(zet.opkomer);; p = Vorige(p)) {
         Bewaakt([&] { onderbreking_->HaalKaartBinnen(p, w, stappen); });
-        ZetPlaats(OpTafel[p], AlGespeeld);
-        if (p == Opkomer)
+        if (p == zet.opkomer)
             break;
     }
 

@@ -8,6 +8,7 @@
 #include "datum.h"
 #include "spelstaat.h"
 #include "weergave.h"
+#include "zetten.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -30,9 +31,6 @@ struct SpelType {
     std::string tooltip;
 };
 SpelType BepaalSpelType(const Opties& opties);
-
-// What a round adds to a player's total under these rules.
-int RondePunten(const Opties& opties, int bod, int slagen);
 
 // The two named rule sets.
 void ZetRegelsWippel(Opties& opties);
@@ -94,7 +92,9 @@ public:
     void Stop();
     bool SpelIsAfgelopen() const { return afgelopen_; }
 
-    void RondeScoren();
+    // The round is over: its points, as the last card's record gives them,
+    // go into the table of rounds.
+    void RondeScoren(const KaartUitkomst& zet);
     void BepaalRangen();
 
     // Round `ronde` of this game as it stood after its last bid, before
@@ -120,9 +120,9 @@ private:
     void Voorspellen();
     // A computer player is about to decide at the level of the option.
     void NoteerSterkte() { SpelSterkte = std::max(SpelSterkte, opties.Computersterkte); }
-    void Voorspeld();
+    void Voorspeld(const BodUitkomst& zet);
     void KaartLeggen(int kaartNr);
-    void SlagNaarHoogste();
+    void SlagNaarHoogste(const KaartUitkomst& zet);
     void SpelAfgelopen();
 
     // Pauses and waits may let a new game start; the old chain then stops.

@@ -24,13 +24,13 @@ int RondAf(double x)
     return static_cast<int>(std::nearbyint(x)); // default rounding mode: halves to even
 }
 
-void VulKaartenPerRonde(SpelStaat& s)
+void VulKaartenPerRonde(Positie& s)
 {
     for (int r = 1; r <= s.AantalRondes && r <= MaxRondes; ++r)
         s.KaartenPerRonde[r] = static_cast<int16_t>(s.MaxKaarten - std::abs(r - s.MaxKaarten));
 }
 
-void VulWaardeKans(SpelStaat& s)
+void VulWaardeKans(Positie& s)
 {
     for (int w = 2; w <= 14; ++w)
         s.WaardeKans[w] = static_cast<float>(0.7 * std::pow(w / 14.0, 2.8));
@@ -47,7 +47,7 @@ constexpr auto Kaartnummers = [] {
 }();
 } // namespace
 
-void BouwEnSchudStapel(SpelStaat& s, Willekeur& rnd)
+void BouwEnSchudStapel(Positie& s, Willekeur& rnd)
 {
     for (int kleur = 1; kleur <= 4; ++kleur)
         for (int waarde = 2; waarde <= 14; ++waarde)
@@ -76,13 +76,13 @@ int SorteerSleutel(const Kaart& k, bool aflopend)
     return aflopend ? 13 * k.Kleur - k.Waarde + 1 : 13 * k.Kleur + k.Waarde - 13;
 }
 
-void SorteerHand(SpelStaat& s, int p)
+void SorteerHand(Positie& s, int p)
 {
     const int n = s.KaartenDezeRonde();
     auto& hand = s.Spelers[p].Kaart;
     std::array<int, MaxSlots + 1> sleutel{};
     for (int k = 1; k <= n; ++k)
-        sleutel[k] = SorteerSleutel(hand[k], s.opties.Aflopend);
+        sleutel[k] = SorteerSleutel(hand[k], s.Aflopend);
     for (int b = 1; b <= n - 1; ++b) {
         int m = b;
         for (int k = b + 1; k <= n; ++k)

@@ -87,6 +87,7 @@ void Spel::NieuwSpelKeten()
     ++generatie_;
     afgelopen_ = false;
     VerhoogBegrensd(statistiek.SpellenBegonnen, 1);
+    SpelNummer = statistiek.SpellenBegonnen;
     ResetVars();
     tafel_->NieuwSpelTafel();
     gastvrouw_->NieuwSpel();
@@ -175,14 +176,14 @@ void Spel::VolgendeBeurt()
     if (speler.Soort == 0) {
         Status([&] { return "Wacht op de beurt van " + speler.Naam + "..."; });
         NoteerSterkte();
-        const int k = Bewaakt([&] { return stoel_.KiesKaart(*this, AanDeBeurt); });
+        const int k = Bewaakt([&] { return stoel_.KiesKaart(*this, Regels::Van(opties), AanDeBeurt); });
         KaartLeggen(k);
         return;
     }
 
     Status("Kies een kaart.");
     Advies = -1;
-    SpeelbareLijsten lijsten = BepaalSpeelbareKaarten(*this, 1);
+    SpeelbareLijsten lijsten = BepaalSpeelbareKaarten(*this, Regels::Van(opties), 1);
     MarkeerSpeelbareKaarten(*this, 1, lijsten);
     VerdeelSpeelbareKaarten(*this, 1, lijsten);
 

@@ -3,13 +3,9 @@
 
 namespace wippel {
 
-int Stoel::Advies(const SpelStaat& s)
+int Stoel::Advies(const Positie& s, const Regels& r, bool kaart)
 {
-    if (s.toestand == Toestand::KiesKaart)
-        return KiesKaart(s, 1);
-    if (s.toestand == Toestand::Voorspel)
-        return Bied(s, 1).bod;
-    return -1;
+    return kaart ? KiesKaart(s, r, 1) : Bied(s, r, 1).bod;
 }
 
 } // namespace wippel

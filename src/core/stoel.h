@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A seat the computer plays: how it bids, which card it plays, and the
 // same judgement as advice on the human's seat. The game asks it through
-// this interface; the computer players implement it.
+// this interface; the computer players implement it. A seat sees the
+// position and the rules in force, nothing of the options or the table.
+//
+// Bied and KiesKaart may run the event loop (a seat that thinks long waits
+// in a nested one while it thinks), so the game checks after each whether
+// it still runs. Advies never does: the window asks it from its own
+// handlers, and the hint is the usual judgement, which answers at once.
 #pragma once
 
-#include "spelstaat.h"
+#include "positie.h"
+#include "regels.h"
 
 #include <memory>
 
@@ -19,12 +26,12 @@ public:
 
     virtual ~Stoel() = default;
     // The bid of `speler`, who is `Voorspeller`.
-    virtual Bod Bied(const SpelStaat& s, int speler) = 0;
+    virtual Bod Bied(const Positie& s, const Regels& regels, int speler) = 0;
     // The hand slot of the card `speler` plays now. May throw FataleFout.
-    virtual int KiesKaart(const SpelStaat& s, int speler) = 0;
-    // The hint for the human: a bid while one is asked, a hand slot while a
-    // card is wanted. By default what the computer would do in his seat.
-    virtual int Advies(const SpelStaat& s);
+    virtual int KiesKaart(const Positie& s, const Regels& regels, int speler) = 0;
+    // The hint for the human: a hand slot when a card is wanted, else a
+    // bid. By default what the computer would do in his seat.
+    virtual int Advies(const Positie& s, const Regels& regels, bool kaart);
     // A seat of its own that plays as this one, without a clock, so a round
     // can be played again on another thread; null: the usual players.
     virtual std::unique_ptr<Stoel> Naspeler() const { return nullptr; }

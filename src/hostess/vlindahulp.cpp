@@ -137,9 +137,10 @@ std::string clsVlinda::KiesEenKaart() const
 std::string clsVlinda::SlagNaarHoogste() const
 {
     const SpelStaat& s = spel_;
-    const int opkomer = s.Opkomer;
+    // The trick just taken: its leader has handed the lead to its winner.
+    const int opkomer = s.LaatsteSlagOpkomer;
     const int w = s.SlagWinnaar;
-    const int gevraagd = s.GevraagdeKleur();
+    const int gevraagd = s.OpTafel[opkomer].Kleur;
     const std::string troef = Kleur(s.Troef);
 
     std::string t = opkomer == 1 ? "Je legde als eerste een " + KaartNaam(s.OpTafel[1]) + " op. "

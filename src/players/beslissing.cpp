@@ -9,9 +9,9 @@
 
 namespace wippel {
 
-Beslissing::Beslissing(const SpelStaat& s, int p) : s_(s), p_(p), n_(s.KaartenDezeRonde()) {}
+Beslissing::Beslissing(const Positie& s, int p) : s_(s), p_(p), n_(s.KaartenDezeRonde()) {}
 
-Beslissing::Beslissing(const SpelStaat& s, int p, unsigned kaartSlots) : Beslissing(s, p)
+Beslissing::Beslissing(const Positie& s, int p, unsigned kaartSlots) : Beslissing(s, p)
 {
     kaartSlots_ = kaartSlots;
 }
@@ -28,7 +28,7 @@ unsigned Beslissing::KaartSlots()
 
 void Beslissing::BepaalKansen()
 {
-    const SpelStaat& s = s_;
+    const Positie& s = s_;
     // Each factor is the double the chance was always multiplied by. A
     // trump has its own factor, its own round factor and the bonus; looked
     // up by suit, a card needs no test whether it is one.
@@ -155,7 +155,7 @@ int Beslissing::Erboven(int k) const
 
 void Beslissing::BepaalErboven()
 {
-    const SpelStaat& s = s_;
+    const Positie& s = s_;
     const int troef = s.Troef;
     // The suits that all three others lack what it takes to follow: one who
     // may still hold a trump can answer every suit, one without trumps
@@ -195,7 +195,7 @@ void Beslissing::BepaalErboven()
 
 float Beslissing::VerwachtAantalSlagen()
 {
-    const SpelStaat& s = s_;
+    const Positie& s = s_;
     if (!kansenBekend_)
         BepaalKansen();
     const float som = som_;

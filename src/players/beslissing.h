@@ -5,7 +5,7 @@
 // for one bid or one card; holds no heap memory.
 #pragma once
 
-#include "core/spelstaat.h"
+#include "core/positie.h"
 
 #include <array>
 #include <cstdint>
@@ -14,11 +14,11 @@ namespace wippel {
 
 class Beslissing {
 public:
-    Beslissing(const SpelStaat& s, int spelerNr);
+    Beslissing(const Positie& s, int spelerNr);
     // With the hand's card slots as bits, when the caller has them already.
-    Beslissing(const SpelStaat& s, int spelerNr, unsigned kaartSlots);
+    Beslissing(const Positie& s, int spelerNr, unsigned kaartSlots);
 
-    const SpelStaat& Staat() const { return s_; }
+    const Positie& Staat() const { return s_; }
     int Speler() const { return p_; }
 
     float SlagKans(int slot, bool metTroefBonus)
@@ -51,7 +51,7 @@ private:
     float AndereSlagKans(int slot, bool metTroefBonus) const;
     int Erboven(int slot) const;
 
-    const SpelStaat& s_;
+    const Positie& s_;
     int p_;
     int n_; // the slots of this round
     unsigned kaartSlots_ = 0; // 0 until known

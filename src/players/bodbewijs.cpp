@@ -20,17 +20,18 @@ constexpr BodBewijs::Afstand AfstandSterk = {1.0, 0.35, 0.06, 0.01};
 
 } // namespace
 
-void BodBewijs::Bereid(const SpelStaat& s, int speler)
+void BodBewijs::Bereid(const Positie& s, const Regels& r, int speler)
 {
     Tafelbezetting wie{};
     for (int q = 1; q <= AantalSpelers; ++q)
         wie[q] = s.Spelers[q].Soort == 1 ? Tegenstander::Mens : Tegenstander::Gewoon;
-    Bereid(s, speler, wie);
+    Bereid(s, r, speler, wie);
 }
 
-void BodBewijs::Bereid(const SpelStaat& s, int speler, const Tafelbezetting& wie)
+void BodBewijs::Bereid(const Positie& s, const Regels& r, int speler, const Tafelbezetting& wie)
 {
     aantal_ = 0;
+    regels_ = r;
     int voor = 0;
     int som = 0;
     for (int i = 0, q = s.EersteOpkomer; i < AantalSpelers; ++i, q = Volgende(q)) {
@@ -53,7 +54,7 @@ void BodBewijs::Bereid(const SpelStaat& s, int speler, const Tafelbezetting& wie
     bij_.Opkomer = s.EersteOpkomer;
 }
 
-double BodBewijs::Gewicht(const SpelStaat& getrokken)
+double BodBewijs::Gewicht(const Positie& getrokken)
 {
     double gewicht = 1;
     for (int b = 0; b < aantal_; ++b) {
@@ -74,7 +75,7 @@ double BodBewijs::Gewicht(const SpelStaat& getrokken)
         bij_.AantalVoorspeld = static_cast<int16_t>(bieder.voor);
         bij_.SomVoorspeld = static_cast<int16_t>(bieder.som);
         bij_.SlagenOver = static_cast<int16_t>(bij_.KaartenDezeRonde() - bieder.som);
-        const int gewoon = BepaalVoorspelling(bij_, VerwachtAantalSlagen(bij_, bieder.speler));
+        const int gewoon = BepaalVoorspelling(bij_, regels_, VerwachtAantalSlagen(bij_, bieder.speler));
         const Afstand& afstand = *bieder.afstand;
         gewicht *= afstand[std::min(static_cast<size_t>(std::abs(gewoon - bieder.bod)), afstand.size() - 1)];
     }

@@ -5,7 +5,8 @@
 // the cards laid this round, never another player's hand.
 #pragma once
 
-#include "core/spelstaat.h"
+#include "core/positie.h"
+#include "core/regels.h"
 #include "niveau.h"
 
 #include <array>
@@ -18,12 +19,12 @@ public:
     using Afstand = std::array<double, 4>;
 
     // The bids `speler` has seen in `s`.
-    void Bereid(const SpelStaat& s, int speler);
+    void Bereid(const Positie& s, const Regels& regels, int speler);
     // The same with each bidder taken for what sits at his seat.
-    void Bereid(const SpelStaat& s, int speler, const Tafelbezetting& wie);
+    void Bereid(const Positie& s, const Regels& regels, int speler, const Tafelbezetting& wie);
     // How well a drawn deal fits those bids, in (0, 1]; 1 when the usual
     // judgement would have made every one of them.
-    double Gewicht(const SpelStaat& getrokken);
+    double Gewicht(const Positie& getrokken);
     bool Leeg() const { return aantal_ == 0; }
 
 private:
@@ -38,7 +39,8 @@ private:
     std::array<Bieder, AantalSpelers> bieders_{};
     int aantal_ = 0;
     // The round as it stood when the bidding began.
-    SpelStaat bij_;
+    Positie bij_;
+    Regels regels_;
 };
 
 } // namespace wippel

@@ -6,15 +6,15 @@
 
 namespace wippel {
 
-Stoel::Bod ComputerSpeler::Bied(const SpelStaat& s, int speler)
+Stoel::Bod ComputerSpeler::Bied(const Positie& s, const Regels& r, int speler)
 {
     const float verwachting = VerwachtAantalSlagen(s, speler);
-    return {BepaalVoorspelling(s, verwachting), verwachting};
+    return {BepaalVoorspelling(s, r, verwachting), verwachting};
 }
 
-int ComputerSpeler::KiesKaart(const SpelStaat& s, int speler)
+int ComputerSpeler::KiesKaart(const Positie& s, const Regels& r, int speler)
 {
-    return KaartKiezenComputer(s, speler);
+    return KaartKiezenComputer(s, r, speler);
 }
 
 } // namespace wippel

@@ -9,8 +9,8 @@ namespace wippel {
 
 class ComputerSpeler : public Stoel {
 public:
-    Bod Bied(const SpelStaat& s, int speler) override;
-    int KiesKaart(const SpelStaat& s, int speler) override;
+    Bod Bied(const Positie& s, const Regels& regels, int speler) override;
+    int KiesKaart(const Positie& s, const Regels& regels, int speler) override;
     std::unique_ptr<Stoel> Naspeler() const override { return std::make_unique<ComputerSpeler>(); }
 };
 

@@ -2,6 +2,7 @@
 #include "expertspeler.h"
 
 #include "core/fouten.h"
+#include "core/zetten.h"
 #include "uitspelen.h"
 
 #include <algorithm>
@@ -115,7 +116,8 @@ int ExpertSpeler::TrekVoorraad(int p, Loting& loting)
 }
 
 template <typename Speel>
-int ExpertSpeler::Kies(const SpelStaat& s, int p, uint64_t beslissing, const Keuzes& keuzes, Speel speel)
+int ExpertSpeler::Kies(const Positie& s, const Regels& r, int p, uint64_t beslissing, const Keuzes& keuzes,
+                       Speel speel)
 {
     Tafelbezetting wie{};
     for (int q = 1; q <= AantalSpelers; ++q)
@@ -123,8 +125,8 @@ int ExpertSpeler::Kies(const SpelStaat& s, int p, uint64_t beslissing, const Keu
                  : s.Spelers[q].Soort == 1        ? Tegenstander::Mens
                                                   : Tegenstander::Gewoon;
     trekking_.Bereid(s, p);
-    bodBewijs_.Bereid(s, p, wie);
-    spelBewijs_.Bereid(s, p, wie, onderdelen_.afwijking);
+    bodBewijs_.Bereid(s, r, p, wie);
+    spelBewijs_.Bereid(s, r, p, wie, onderdelen_.afwijking);
     Loting loting(Mengzaad(zaad_, p, beslissing));
     monster_ = s;
     monster_.Stapel.fill(GeenKaart);
@@ -162,25 +164,25 @@ int ExpertSpeler::Kies(const SpelStaat& s, int p, uint64_t beslissing, const Keu
     return keuzes.keuze[beste];
 }
 
-Stoel::Bod ExpertSpeler::Bied(const SpelStaat& s, int p)
+Stoel::Bod ExpertSpeler::Bied(const Positie& s, const Regels& r, int p)
 {
-    const Bod gewoon = gewoon_.Bied(s, p);
-    const int bod = Kies(s, p, BeslissingNummer(s, true), BodKeuzes(s, gewoon.bod), [p](SpelStaat& w, int b) {
-        NoteerBod(w, b);
-        return SpeelRondeUit(w, p);
+    const Bod gewoon = gewoon_.Bied(s, r, p);
+    const int bod = Kies(s, r, p, BeslissingNummer(s, true), BodKeuzes(s, r, gewoon.bod), [&r, p](Positie& w, int b) {
+        DoeBod(w, r, b);
+        return SpeelRondeUit(w, r, p);
     });
     return {bod, gewoon.verwachting};
 }
 
-int ExpertSpeler::KiesKaart(const SpelStaat& s, int p)
+int ExpertSpeler::KiesKaart(const Positie& s, const Regels& r, int p)
 {
-    const int gewoon = gewoon_.KiesKaart(s, p);
-    const Keuzes k = KaartKeuzes(s, p, gewoon);
+    const int gewoon = gewoon_.KiesKaart(s, r, p);
+    const Keuzes k = KaartKeuzes(s, r, p, gewoon);
     if (k.aantal <= 1)
         return gewoon;
-    return Kies(s, p, BeslissingNummer(s, false), k, [p](SpelStaat& w, int slot) {
-        LegKaart(w, slot);
-        return SpeelRondeUit(w, p);
+    return Kies(s, r, p, BeslissingNummer(s, false), k, [&r, p](Positie& w, int slot) {
+        LegKaart(w, r, slot);
+        return SpeelRondeUit(w, r, p);
     });
 }
 

@@ -42,8 +42,15 @@ public:
     // Who sits at each seat; the expert's own seat is not read.
     void ZetTafel(const Tafelbezetting& wie) { wie_ = wie; }
 
-    Bod Bied(const SpelStaat& s, int speler) override;
-    int KiesKaart(const SpelStaat& s, int speler) override;
+    Bod Bied(const Positie& s, const Regels& regels, int speler) override;
+    int KiesKaart(const Positie& s, const Regels& regels, int speler) override;
+    // The same player without the clock, at the same table.
+    std::unique_ptr<Stoel> Naspeler() const override
+    {
+        auto naspeler = std::make_unique<ExpertSpeler>(zaad_, ZonderKlok(denktijd_), onderdelen_);
+        naspeler->ZetTafel(wie_);
+        return naspeler;
+    }
 
     // The deals played out for the last decision, counted with their weight.
     int Monsters() const { return monsters_; }
@@ -55,7 +62,8 @@ private:
     };
 
     template <typename Speel>
-    int Kies(const SpelStaat& s, int speler, uint64_t beslissing, const Keuzes& keuzes, Speel speel);
+    int Kies(const Positie& s, const Regels& regels, int speler, uint64_t beslissing, const Keuzes& keuzes,
+             Speel speel);
     // Draws the weighed deals; returns how many.
     int TrekVoorraad(int speler, Loting& loting);
     void Bewaar(Deling& d, int speler) const;
@@ -75,8 +83,8 @@ private:
     std::vector<double> gewicht_;
     std::vector<int> keer_;
     std::array<double, MaxSlots + 1> som_{};
-    SpelStaat monster_;
-    SpelStaat werk_;
+    Positie monster_;
+    Positie werk_;
 };
 
 } // namespace wippel

@@ -7,19 +7,19 @@
 
 namespace wippel {
 
-float SlagKans(const SpelStaat& s, int p, int k, bool metTroefBonus)
+float SlagKans(const Positie& s, int p, int k, bool metTroefBonus)
 {
     return Beslissing(s, p).SlagKans(k, metTroefBonus);
 }
 
-float GemiddeldOver(const SpelStaat& s)
+float GemiddeldOver(const Positie& s)
 {
     if (s.AantalVoorspeld >= 4)
         return 0;
     return static_cast<float>(static_cast<double>(s.KaartenDezeRonde() - s.SomVoorspeld) / (4 - s.AantalVoorspeld));
 }
 
-int TotaalNodig(const SpelStaat& s)
+int TotaalNodig(const Positie& s)
 {
     int nodig = 0;
     for (int p = 1; p <= AantalSpelers; ++p) {
@@ -30,16 +30,16 @@ int TotaalNodig(const SpelStaat& s)
     return nodig;
 }
 
-float VerwachtAantalSlagen(const SpelStaat& s, int p)
+float VerwachtAantalSlagen(const Positie& s, int p)
 {
     return Beslissing(s, p).VerwachtAantalSlagen();
 }
 
-int BepaalVoorspelling(const SpelStaat& s, float x)
+int BepaalVoorspelling(const Positie& s, const Regels& r, float x)
 {
     int b = RondAf(x);
     const bool laatsteBieder = Volgende(s.Voorspeller) == s.Opkomer;
-    if (laatsteBieder && !s.opties.Rondmaken && b == s.SlagenOver) {
+    if (laatsteBieder && !r.rondmaken && b == s.SlagenOver) {
         if (x > b)
             b = (b + 1 <= s.KaartenDezeRonde()) ? b + 1 : b - 1;
         else

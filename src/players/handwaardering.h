@@ -4,15 +4,16 @@
 // Deterministic; it reads only what the player may know.
 #pragma once
 
-#include "core/spelstaat.h"
+#include "core/positie.h"
+#include "core/regels.h"
 
 namespace wippel {
 
-float SlagKans(const SpelStaat& s, int spelerNr, int kaartNr, bool metTroefBonus);
-float VerwachtAantalSlagen(const SpelStaat& s, int spelerNr);
-float GemiddeldOver(const SpelStaat& s);
-int TotaalNodig(const SpelStaat& s);
+float SlagKans(const Positie& s, int spelerNr, int kaartNr, bool metTroefBonus);
+float VerwachtAantalSlagen(const Positie& s, int spelerNr);
+float GemiddeldOver(const Positie& s);
+int TotaalNodig(const Positie& s);
 // The bid of `Voorspeller` for this expectation, honouring Rondmaken.
-int BepaalVoorspelling(const SpelStaat& s, float verwachting);
+int BepaalVoorspelling(const Positie& s, const Regels& regels, float verwachting);
 
 } // namespace wippel

@@ -73,21 +73,21 @@ private:
     std::array<uint64_t, MaxSlots + 1> sleutel_;
 };
 
-bool IsLaatste(const SpelStaat& s, int p)
+bool IsLaatste(const Positie& s, int p)
 {
     return Volgende(p) == s.Opkomer;
 }
 
 } // namespace
 
-int KaartenErboven(const SpelStaat& s, int p, int k)
+int KaartenErboven(const Positie& s, int p, int k)
 {
     return Beslissing(s, p).KaartenErboven(k);
 }
 
 namespace {
 // The same with the hand's card slots as bits.
-int VolgendeKaartZelfdeKleur(const SpelStaat& s, int p, int k, unsigned kaartSlots)
+int VolgendeKaartZelfdeKleur(const Positie& s, int p, int k, unsigned kaartSlots)
 {
     const unsigned verder = kaartSlots >> (k + 1);
     if (verder == 0)
@@ -98,7 +98,7 @@ int VolgendeKaartZelfdeKleur(const SpelStaat& s, int p, int k, unsigned kaartSlo
 }
 } // namespace
 
-int VolgendeKaartZelfdeKleur(const SpelStaat& s, int p, int k)
+int VolgendeKaartZelfdeKleur(const Positie& s, int p, int k)
 {
     const auto& hand = s.Spelers[p].Kaart;
     unsigned kaarten = 0;
@@ -112,7 +112,7 @@ float Sterkte(Beslissing& b, int k, bool metTroefBonus)
     return static_cast<float>(0.05 * b.SlagKans(k, metTroefBonus) + 0.95 * (25 - b.KaartenErboven(k)) / 25.0);
 }
 
-float Sterkte(const SpelStaat& s, int p, int k, bool metTroefBonus)
+float Sterkte(const Positie& s, int p, int k, bool metTroefBonus)
 {
     Beslissing b(s, p);
     return Sterkte(b, k, metTroefBonus);
@@ -120,7 +120,7 @@ float Sterkte(const SpelStaat& s, int p, int k, bool metTroefBonus)
 
 int KiesKaartOpRang(Beslissing& b, const SpeelbareLijsten& l, int rang, bool metTroefBonus)
 {
-    const SpelStaat& s = b.Staat();
+    const Positie& s = b.Staat();
     const int p = b.Speler();
     const bool nietTroeven = !metTroefBonus && (l.speelbareSlots & ~l.troefSlots) != 0;
     const SlotLijst kandidaten = nietTroeven ? l.SpeelbareNietTroeven() : l.SlagTeHalenMet;
@@ -147,7 +147,7 @@ int KiesKaartOpRang(Beslissing& b, const SpeelbareLijsten& l, int rang, bool met
     return orde.slot[r];
 }
 
-int KiesKaartOpRang(const SpelStaat& s, const SpeelbareLijsten& l, int p, int rang, bool metTroefBonus)
+int KiesKaartOpRang(const Positie& s, const SpeelbareLijsten& l, int p, int rang, bool metTroefBonus)
 {
     Beslissing b(s, p);
     return KiesKaartOpRang(b, l, rang, metTroefBonus);
@@ -155,7 +155,7 @@ int KiesKaartOpRang(const SpelStaat& s, const SpeelbareLijsten& l, int p, int ra
 
 int GooiWeg(Beslissing& b, const SpeelbareLijsten& l, int rang)
 {
-    const SpelStaat& s = b.Staat();
+    const Positie& s = b.Staat();
     const int p = b.Speler();
     if (l.SlagNietTeHalenMet.aantal == 0)
         throw FataleFout{"Fatale fout: GooiWeg met SlagNietTeHalenMetAantal = 0"};
@@ -198,7 +198,7 @@ int GooiWeg(Beslissing& b, const SpeelbareLijsten& l, int rang)
     return eerst & 15;
 }
 
-int GooiWeg(const SpelStaat& s, const SpeelbareLijsten& l, int p, int rang)
+int GooiWeg(const Positie& s, const SpeelbareLijsten& l, int p, int rang)
 {
     Beslissing b(s, p);
     return GooiWeg(b, l, rang);
@@ -206,7 +206,7 @@ int GooiWeg(const SpelStaat& s, const SpeelbareLijsten& l, int p, int rang)
 
 int KomOpMetLageTroef(Beslissing& b, const SpeelbareLijsten& l, bool hogeIsOokGoed)
 {
-    const SpelStaat& s = b.Staat();
+    const Positie& s = b.Staat();
     const int p = b.Speler();
     const auto& hand = s.Spelers[p].Kaart;
     Rangorde troeven;
@@ -221,13 +221,13 @@ int KomOpMetLageTroef(Beslissing& b, const SpeelbareLijsten& l, bool hogeIsOokGo
     return KiesKaartOpRang(b, l, 1, false);
 }
 
-int KomOpMetLageTroef(const SpelStaat& s, const SpeelbareLijsten& l, int p, bool hogeIsOokGoed)
+int KomOpMetLageTroef(const Positie& s, const SpeelbareLijsten& l, int p, bool hogeIsOokGoed)
 {
     Beslissing b(s, p);
     return KomOpMetLageTroef(b, l, hogeIsOokGoed);
 }
 
-int NuSlagenOverVoorAnderen(const SpelStaat& s, int p)
+int NuSlagenOverVoorAnderen(const Positie& s, int p)
 {
     int nodig = 0;
     for (int ander = 1; ander <= AantalSpelers; ++ander)
@@ -236,9 +236,9 @@ int NuSlagenOverVoorAnderen(const SpelStaat& s, int p)
     return s.AantalKaarten - nodig;
 }
 
-int KaartKiezenComputer(const SpelStaat& s, int p)
+int KaartKiezenComputer(const Positie& s, const Regels& r, int p)
 {
-    SpeelbareLijsten l = BepaalSpeelbareKaarten(s, p);
+    SpeelbareLijsten l = BepaalSpeelbareKaarten(s, r, p);
     int keuze;
     if (l.Speelbaar.aantal == 1) {
         keuze = l.Speelbaar[1];
@@ -264,7 +264,7 @@ int KaartKiezenComputer(const SpelStaat& s, int p)
         const bool verloren = T < 0 || (Volgende(s.AanDeBeurt) == L && T == 0 && N == 0) ||
                               (T == K && H == 0) || T > K;
 
-        if (verloren && s.opties.FoutVoorspeldNulPunten) {
+        if (verloren && r.foutNulPunten) {
             const int X = NuSlagenOverVoorAnderen(s, p);
             if (X > 0)
                 keuze = N > 0 ? GW(-1) : isL ? KK(1, true) : laatste ? KK(-1, true) : KK(1, true);

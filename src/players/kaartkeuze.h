@@ -11,20 +11,20 @@ namespace wippel {
 
 // Each step of the choice works on one Beslissing, so nothing is worked
 // out twice; the forms with a state and a player make one for a single ask.
-int KaartenErboven(const SpelStaat& s, int spelerNr, int kaartNr);
-int VolgendeKaartZelfdeKleur(const SpelStaat& s, int spelerNr, int kaartNr);
+int KaartenErboven(const Positie& s, int spelerNr, int kaartNr);
+int VolgendeKaartZelfdeKleur(const Positie& s, int spelerNr, int kaartNr);
 // Strength score used by every ranking of cards.
 float Sterkte(Beslissing& b, int kaartNr, bool metTroefBonus);
-float Sterkte(const SpelStaat& s, int spelerNr, int kaartNr, bool metTroefBonus);
+float Sterkte(const Positie& s, int spelerNr, int kaartNr, bool metTroefBonus);
 int KiesKaartOpRang(Beslissing& b, const SpeelbareLijsten& lijsten, int rang, bool metTroefBonus);
-int KiesKaartOpRang(const SpelStaat& s, const SpeelbareLijsten& lijsten, int spelerNr, int rang, bool metTroefBonus);
+int KiesKaartOpRang(const Positie& s, const SpeelbareLijsten& lijsten, int spelerNr, int rang, bool metTroefBonus);
 int GooiWeg(Beslissing& b, const SpeelbareLijsten& lijsten, int rang);
-int GooiWeg(const SpelStaat& s, const SpeelbareLijsten& lijsten, int spelerNr, int rang);
+int GooiWeg(const Positie& s, const SpeelbareLijsten& lijsten, int spelerNr, int rang);
 int KomOpMetLageTroef(Beslissing& b, const SpeelbareLijsten& lijsten, bool hogeIsOokGoed);
-int KomOpMetLageTroef(const SpelStaat& s, const SpeelbareLijsten& lijsten, int spelerNr, bool hogeIsOokGoed);
-int NuSlagenOverVoorAnderen(const SpelStaat& s, int spelerNr);
+int KomOpMetLageTroef(const Positie& s, const SpeelbareLijsten& lijsten, int spelerNr, bool hogeIsOokGoed);
+int NuSlagenOverVoorAnderen(const Positie& s, int spelerNr);
 
 // The hand slot of the card to play. Throws FataleFout when a check fails.
-int KaartKiezenComputer(const SpelStaat& s, int spelerNr);
+int KaartKiezenComputer(const Positie& s, const Regels& regels, int spelerNr);
 
 } // namespace wippel

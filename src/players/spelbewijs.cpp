@@ -3,6 +3,7 @@
 
 #include "core/fouten.h"
 #include "kaartkeuze.h"
+#include "core/zetten.h"
 #include "uitspelen.h"
 
 namespace wippel {
@@ -23,8 +24,10 @@ double Mis(Tegenstander t, const SpelBewijs::Afwijking& a)
 
 } // namespace
 
-void SpelBewijs::Bereid(const SpelStaat& s, int speler, const Tafelbezetting& wie, const Afwijking& afwijking)
+void SpelBewijs::Bereid(const Positie& s, const Regels& r, int speler, const Tafelbezetting& wie,
+                       const Afwijking& afwijking)
 {
+    regels_ = r;
     speler_ = speler;
     laatste_ = -1;
     for (int q = 1; q <= AantalSpelers; ++q)
@@ -36,7 +39,7 @@ void SpelBewijs::Bereid(const SpelStaat& s, int speler, const Tafelbezetting& wi
     mensGesorteerd_ = speler != 1 && s.Spelers[1].Soort == 1;
 }
 
-void SpelBewijs::ZetTerug(const SpelStaat& getrokken)
+void SpelBewijs::ZetTerug(const Positie& getrokken)
 {
     begin_ = getrokken;
     for (int i = 0; i < getrokken.AantalGelegd; ++i) {
@@ -60,7 +63,7 @@ void SpelBewijs::ZetTerug(const SpelStaat& getrokken)
     begin_.Opkomer = begin_.AanDeBeurt = begin_.SlagWinnaar = begin_.EersteOpkomer;
 }
 
-double SpelBewijs::Gewicht(const SpelStaat& getrokken)
+double SpelBewijs::Gewicht(const Positie& getrokken)
 {
     if (laatste_ < 0)
         return 1;
@@ -71,13 +74,13 @@ double SpelBewijs::Gewicht(const SpelStaat& getrokken)
             const auto& gelegd = getrokken.Legvolgorde[i];
             const int q = gelegd.speler;
             auto& hand = begin_.Spelers[q].Kaart;
-            if (mis_[q] < 1 && !hand[KaartKiezenComputer(begin_, q)].ZelfdeKaart(gelegd.kaart))
+            if (mis_[q] < 1 && !hand[KaartKiezenComputer(begin_, regels_, q)].ZelfdeKaart(gelegd.kaart))
                 gewicht *= mis_[q];
             int slot = gelegd.slot;
             if (!hand[slot].ZelfdeKaart(gelegd.kaart))
                 for (slot = 1; slot < MaxSlots && !hand[slot].ZelfdeKaart(gelegd.kaart); ++slot) {
                 }
-            LegKaart(begin_, slot);
+            LegKaart(begin_, regels_, slot);
         }
     } catch (const FataleFout&) {
         // A drawn hand the usual judgement cannot handle says nothing.

@@ -8,7 +8,8 @@
 // another player's real hand.
 #pragma once
 
-#include "core/spelstaat.h"
+#include "core/positie.h"
+#include "core/regels.h"
 #include "niveau.h"
 
 #include <array>
@@ -26,20 +27,22 @@ public:
     };
 
     // The cards laid in `s` that `speler` holds against a deal.
-    void Bereid(const SpelStaat& s, int speler, const Tafelbezetting& wie, const Afwijking& afwijking);
+    void Bereid(const Positie& s, const Regels& regels, int speler, const Tafelbezetting& wie,
+                const Afwijking& afwijking);
     // In (0, 1]; 1 when every card laid is what the usual judgement lays.
-    double Gewicht(const SpelStaat& getrokken);
+    double Gewicht(const Positie& getrokken);
     bool Leeg() const { return laatste_ < 0; }
 
 private:
     // Puts the round back to before its first card, with the drawn hands.
-    void ZetTerug(const SpelStaat& getrokken);
+    void ZetTerug(const Positie& getrokken);
 
     std::array<double, AantalSpelers + 1> mis_{};
     int speler_ = 0;
     int laatste_ = -1; // the last card of the round to hold against a deal
     bool mensGesorteerd_ = false;
-    SpelStaat begin_;
+    Positie begin_;
+    Regels regels_;
 };
 
 } // namespace wippel

@@ -3,6 +3,7 @@
 
 #include "core/fouten.h"
 #include "core/regels.h"
+#include "core/zetten.h"
 #include "uitspelen.h"
 
 #include <algorithm>
@@ -20,10 +21,11 @@ constexpr int MaxPogingen = 64;
 SterkeSpeler::SterkeSpeler(uint64_t zaad, Denktijd denktijd) : zaad_(zaad), denktijd_(denktijd) {}
 
 template <typename Speel>
-int SterkeSpeler::Kies(const SpelStaat& s, int p, uint64_t beslissing, int keuzes, int voorkeur, Speel speel)
+int SterkeSpeler::Kies(const Positie& s, const Regels& r, int p, uint64_t beslissing, int keuzes, int voorkeur,
+                       Speel speel)
 {
     trekking_.Bereid(s, p);
-    bewijs_.Bereid(s, p);
+    bewijs_.Bereid(s, r, p);
     Loting loting(Mengzaad(zaad_, p, beslissing));
     monster_ = s;
     // Every unseen card is dealt anew in each draw; the deck's order is
@@ -66,28 +68,28 @@ int SterkeSpeler::Kies(const SpelStaat& s, int p, uint64_t beslissing, int keuze
     return keuze_[beste];
 }
 
-Stoel::Bod SterkeSpeler::Bied(const SpelStaat& s, int p)
+Stoel::Bod SterkeSpeler::Bied(const Positie& s, const Regels& r, int p)
 {
-    const Bod gewoon = gewoon_.Bied(s, p);
-    const Keuzes k = BodKeuzes(s, gewoon.bod);
+    const Bod gewoon = gewoon_.Bied(s, r, p);
+    const Keuzes k = BodKeuzes(s, r, gewoon.bod);
     keuze_ = k.keuze;
-    const int bod = Kies(s, p, BeslissingNummer(s, true), k.aantal, k.voorkeur, [p](SpelStaat& w, int b) {
-        NoteerBod(w, b);
-        return SpeelRondeUit(w, p);
+    const int bod = Kies(s, r, p, BeslissingNummer(s, true), k.aantal, k.voorkeur, [&r, p](Positie& w, int b) {
+        DoeBod(w, r, b);
+        return SpeelRondeUit(w, r, p);
     });
     return {bod, gewoon.verwachting};
 }
 
-int SterkeSpeler::KiesKaart(const SpelStaat& s, int p)
+int SterkeSpeler::KiesKaart(const Positie& s, const Regels& r, int p)
 {
-    const int gewoon = gewoon_.KiesKaart(s, p);
-    const Keuzes k = KaartKeuzes(s, p, gewoon);
+    const int gewoon = gewoon_.KiesKaart(s, r, p);
+    const Keuzes k = KaartKeuzes(s, r, p, gewoon);
     if (k.aantal <= 1)
         return gewoon;
     keuze_ = k.keuze;
-    return Kies(s, p, BeslissingNummer(s, false), k.aantal, k.voorkeur, [p](SpelStaat& w, int slot) {
-        LegKaart(w, slot);
-        return SpeelRondeUit(w, p);
+    return Kies(s, r, p, BeslissingNummer(s, false), k.aantal, k.voorkeur, [&r, p](Positie& w, int slot) {
+        LegKaart(w, r, slot);
+        return SpeelRondeUit(w, r, p);
     });
 }
 

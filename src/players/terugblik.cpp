@@ -2,7 +2,7 @@
 #include "terugblik.h"
 
 #include "core/regels.h"
-#include "sterkespeler.h"
+#include "core/zetten.h"
 
 #include <bit>
 #include <unordered_map>
@@ -19,28 +19,10 @@ int Terugblik::MaxSlagen() const
     return mogelijk ? 31 - std::countl_zero(mogelijk) : -1;
 }
 
-void LegKaartStil(SpelStaat& s, int slot)
-{
-    const int p = s.AanDeBeurt;
-    LegOpTafel(s, p, slot, s.Spelers[p].Kaart[slot]);
-
-    s.AanDeBeurt = static_cast<int16_t>(Volgende(p));
-    if (s.AanDeBeurt != s.Opkomer)
-        return;
-    const int w = s.SlagWinnaar;
-    --s.AantalKaarten;
-    ++s.Spelers[w].Slagen;
-    for (int q = 1; q <= AantalSpelers; ++q)
-        s.ZetPlaats(s.OpTafel[q], AlGespeeld);
-    // After the last trick the round is scored and the leader stays.
-    if (s.AantalKaarten > 0)
-        s.Opkomer = s.AanDeBeurt = static_cast<int16_t>(w);
-}
-
-void SpeelComputersStil(SpelStaat& s, Stoel& stoel)
+void SpeelComputersStil(Positie& s, const Regels& r, Stoel& stoel)
 {
     while (s.AantalKaarten > 0 && s.Spelers[s.AanDeBeurt].Soort == 0)
-        LegKaartStil(s, stoel.KiesKaart(s, s.AanDeBeurt));
+        LegKaart(s, r, stoel.KiesKaart(s, r, s.AanDeBeurt));
 }
 
 namespace {
@@ -66,7 +48,7 @@ int KaartBit(const Kaart& k)
     return k.IsKaart() ? (k.Kleur - 1) * 13 + (k.Waarde - 2) + 1 : 0;
 }
 
-Sleutel MaakSleutel(const SpelStaat& s)
+Sleutel MaakSleutel(const Positie& s)
 {
     Sleutel k{};
     for (int p = 1; p <= AantalSpelers; ++p) {
@@ -88,11 +70,13 @@ Sleutel MaakSleutel(const SpelStaat& s)
 }
 
 // The seats as they play in the look-back: on the line really played they
-// lay the cards they really laid; elsewhere the seat decides, and what a
-// strong player decided once in a position it is not asked again.
+// lay the cards they really laid; elsewhere the seat decides, and what it
+// decided once in a position it is not asked again (a strong player would
+// think it all over).
 class Naspelen {
 public:
-    Naspelen(Stoel& stoel, const SpelStaat& begin, const std::vector<Kaart>& echt) : m_stoel(stoel)
+    Naspelen(const Regels& regels, Stoel& stoel, const Positie& begin, const std::vector<Kaart>& echt)
+        : m_regels(regels), m_stoel(stoel)
     {
         if (static_cast<int>(echt.size()) == AantalSpelers * begin.KaartenDezeRonde())
             m_echt = echt;
@@ -101,7 +85,7 @@ public:
     bool HeeftEcht() const { return !m_echt.empty(); }
 
     // The card really laid now, when the round is still as it was played.
-    Kaart Echt(const SpelStaat& s) const
+    Kaart Echt(const Positie& s) const
     {
         const size_t n = static_cast<size_t>(AantalSpelers * (s.KaartenDezeRonde() - s.AantalKaarten)
                                              + (s.AanDeBeurt - s.Opkomer + AantalSpelers) % AantalSpelers);
@@ -110,7 +94,7 @@ public:
 
     // The computer players lay their cards until the human is to play or
     // the round is over; `opPad` stays true while they lay the real ones.
-    void Computers(SpelStaat& s, bool& opPad, std::vector<LijnSlag>* slagen = nullptr)
+    void Computers(Positie& s, bool& opPad, std::vector<LijnSlag>* slagen = nullptr)
     {
         while (s.AantalKaarten > 0 && s.Spelers[s.AanDeBeurt].Soort == 0) {
             int slot = opPad ? Slot(s, s.AanDeBeurt, Echt(s)) : 0;
@@ -122,7 +106,7 @@ public:
         }
     }
 
-    static int Slot(const SpelStaat& s, int p, const Kaart& kaart)
+    static int Slot(const Positie& s, int p, const Kaart& kaart)
     {
         if (!kaart.IsKaart())
             return 0;
@@ -132,35 +116,36 @@ public:
         return 0;
     }
 
-    static void Leg(SpelStaat& s, int slot, std::vector<LijnSlag>* slagen)
+    void Leg(Positie& s, int slot, std::vector<LijnSlag>* slagen) const
     {
         if (slagen) {
             if (s.AanDeBeurt == s.Opkomer)
                 slagen->push_back(LijnSlag{s.Opkomer, 0, {}});
             slagen->back().kaart[s.AanDeBeurt] = s.Spelers[s.AanDeBeurt].Kaart[slot];
         }
-        LegKaartStil(s, slot);
-        if (slagen && s.AanDeBeurt == s.Opkomer)
-            slagen->back().winnaar = s.SlagWinnaar;
+        const KaartUitkomst zet = LegKaart(s, m_regels, slot);
+        if (slagen && zet.slagKlaar)
+            slagen->back().winnaar = zet.winnaar;
     }
 
+    const Regels& Spelregels() const { return m_regels; }
+
 private:
-    int Kies(const SpelStaat& s)
+    int Kies(const Positie& s)
     {
-        if (!Computerspelers::Sterk(s, s.AanDeBeurt))
-            return m_stoel.KiesKaart(s, s.AanDeBeurt);
-        // The strong player reads who laid which card, so that is part of
+        // A strong player reads who laid which card, so that is part of
         // what tells its positions apart.
         const Sleutel sleutel = MaakSleutel(s);
         std::string k(reinterpret_cast<const char*>(sleutel.data()), sizeof sleutel);
         k.append(reinterpret_cast<const char*>(&s.GelegdDoor), sizeof s.GelegdDoor);
         if (const auto it = m_keuzes.find(k); it != m_keuzes.end())
             return it->second;
-        const int slot = m_stoel.KiesKaart(s, s.AanDeBeurt);
+        const int slot = m_stoel.KiesKaart(s, m_regels, s.AanDeBeurt);
         m_keuzes.emplace(std::move(k), slot);
         return slot;
     }
 
+    const Regels& m_regels;
     Stoel& m_stoel;
     std::vector<Kaart> m_echt;
     std::unordered_map<std::string, int> m_keuzes;
@@ -177,7 +162,7 @@ public:
     // round is over. Positions fully searched are remembered. On the line
     // really played his real card comes first and the clock is not read,
     // so that line is always played out.
-    uint32_t Zoek(const SpelStaat& s, bool opPad)
+    uint32_t Zoek(const Positie& s, bool opPad)
     {
         if (s.AantalKaarten == 0) {
             if (s.Spelers[1].Slagen == m_bod && !m_lijnGevonden) {
@@ -207,10 +192,10 @@ public:
         uint32_t uit = 0;
         const bool echtEerst = opPad && !keuzes.empty() && s.Spelers[1].Kaart[keuzes[0]].ZelfdeKaart(m_spelers.Echt(s));
         for (size_t i = 0; i < keuzes.size() && uit != alles && (!m_op || (echtEerst && i == 0)); ++i) {
-            SpelStaat t = s;
+            Positie t = s;
             bool pad = echtEerst && i == 0;
             m_pad.push_back(t.Spelers[1].Kaart[keuzes[i]]);
-            LegKaartStil(t, keuzes[i]);
+            m_spelers.Leg(t, keuzes[i], nullptr);
             m_spelers.Computers(t, pad);
             uit |= Zoek(t, pad);
             m_pad.pop_back();
@@ -226,9 +211,9 @@ public:
 
 private:
     // His playable slots; on the line really played, his real card first.
-    std::vector<int> Keuzes(const SpelStaat& s, bool opPad) const
+    std::vector<int> Keuzes(const Positie& s, bool opPad) const
     {
-        const SpeelbareLijsten lijsten = BepaalSpeelbareKaarten(s, 1);
+        const SpeelbareLijsten lijsten = BepaalSpeelbareKaarten(s, m_spelers.Spelregels(), 1);
         std::vector<int> keuzes;
         const int echt = opPad ? Naspelen::Slot(s, 1, m_spelers.Echt(s)) : 0;
         if (echt)
@@ -241,17 +226,17 @@ private:
 
     // From a remembered position that can make the bid, down the children
     // that can, to the end of the round; appends his cards to the line.
-    bool VolgLijn(const SpelStaat& s, bool opPad)
+    bool VolgLijn(const Positie& s, bool opPad)
     {
         if (s.AantalKaarten == 0)
             return s.Spelers[1].Slagen == m_bod;
         const std::vector<int> keuzes = Keuzes(s, opPad);
         const bool echtEerst = opPad && !keuzes.empty() && s.Spelers[1].Kaart[keuzes[0]].ZelfdeKaart(m_spelers.Echt(s));
         for (size_t i = 0; i < keuzes.size(); ++i) {
-            SpelStaat t = s;
+            Positie t = s;
             bool pad = echtEerst && i == 0;
             const Kaart kaart = t.Spelers[1].Kaart[keuzes[i]];
-            LegKaartStil(t, keuzes[i]);
+            m_spelers.Leg(t, keuzes[i], nullptr);
             m_spelers.Computers(t, pad);
             const bool kan = t.AantalKaarten == 0 ? t.Spelers[1].Slagen == m_bod : KanHalen(t, pad);
             if (!kan)
@@ -264,7 +249,7 @@ private:
         return false;
     }
 
-    bool KanHalen(const SpelStaat& s, bool opPad) const
+    bool KanHalen(const Positie& s, bool opPad) const
     {
         Sleutel sleutel = MaakSleutel(s);
         sleutel[2] |= static_cast<uint64_t>(opPad) << 40;
@@ -284,10 +269,10 @@ private:
 };
 
 // The line's tricks, played out as the search played it.
-std::vector<LijnSlag> SpeelLijnUit(const SpelStaat& begin, Naspelen& spelers, const std::vector<Kaart>& lijn)
+std::vector<LijnSlag> SpeelLijnUit(const Positie& begin, Naspelen& spelers, const std::vector<Kaart>& lijn)
 {
     std::vector<LijnSlag> slagen;
-    SpelStaat s = begin;
+    Positie s = begin;
     bool opPad = spelers.HeeftEcht();
     spelers.Computers(s, opPad, &slagen);
     for (const Kaart& kaart : lijn) {
@@ -295,7 +280,7 @@ std::vector<LijnSlag> SpeelLijnUit(const SpelStaat& begin, Naspelen& spelers, co
         if (s.AantalKaarten == 0 || s.AanDeBeurt != 1 || slot == 0)
             return {};
         opPad = opPad && kaart.ZelfdeKaart(spelers.Echt(s));
-        Naspelen::Leg(s, slot, &slagen);
+        spelers.Leg(s, slot, &slagen);
         spelers.Computers(s, opPad, &slagen);
     }
     return s.AantalKaarten == 0 ? slagen : std::vector<LijnSlag>{};
@@ -303,15 +288,15 @@ std::vector<LijnSlag> SpeelLijnUit(const SpelStaat& begin, Naspelen& spelers, co
 
 } // namespace
 
-Terugblik KijkTerug(const SpelStaat& begin, Stoel& stoel, std::chrono::milliseconds tijd,
+Terugblik KijkTerug(const Positie& begin, const Regels& regels, Stoel& stoel, std::chrono::milliseconds tijd,
                     const std::vector<Kaart>& echt)
 {
     Terugblik blik;
     blik.bod = begin.Spelers[1].Voorspelling;
     for (int p = 1; p <= AantalSpelers; ++p)
         blik.namen[p] = begin.Spelers[p].Naam;
-    Naspelen spelers(stoel, begin, echt);
-    SpelStaat s = begin;
+    Naspelen spelers(regels, stoel, begin, echt);
+    Positie s = begin;
     bool opPad = spelers.HeeftEcht();
     spelers.Computers(s, opPad);
     Zoeker zoeker(spelers, std::chrono::steady_clock::now() + tijd, blik.bod);

@@ -37,18 +37,16 @@ struct Terugblik {
     int MaxSlagen() const;
 };
 
-// Lays the card in hand slot `slot` of the player to play, as the table
-// does but unseen, and completes the trick after its fourth card.
-void LegKaartStil(SpelStaat& s, int slot);
 // The computer players lay their cards until the human is to play or the
 // round is over.
-void SpeelComputersStil(SpelStaat& s, Stoel& stoel);
+void SpeelComputersStil(Positie& s, const Regels& regels, Stoel& stoel);
 
-// `begin` is the round after its last bid, before its first card; `echt`
+// `begin` is the round after its last bid, before its first card, played
+// by `regels`; `echt`
 // the cards laid in it, in order (may be empty). The round as it was
 // played is followed to its end first, so its count is always among those
 // found; then looking stops after `tijd` (and `volledig` is false).
-Terugblik KijkTerug(const SpelStaat& begin, Stoel& stoel, std::chrono::milliseconds tijd,
+Terugblik KijkTerug(const Positie& begin, const Regels& regels, Stoel& stoel, std::chrono::milliseconds tijd,
                     const std::vector<Kaart>& echt = {});
 
 // What the player is told: the counts of tricks he could have taken (when

@@ -20,15 +20,15 @@ uint64_t Mengzaad(uint64_t zaad, int speler, uint64_t beslissing)
     return b.Volgende();
 }
 
-uint64_t BeslissingNummer(const SpelStaat& s, bool bod)
+uint64_t BeslissingNummer(const Positie& s, bool bod)
 {
     const int gelegd = 4 * (s.KaartenDezeRonde() - s.AantalKaarten) + (s.AanDeBeurt - s.Opkomer + 4) % 4;
     const uint64_t stap = bod ? static_cast<uint64_t>(s.AantalVoorspeld) : 16u + static_cast<uint64_t>(gelegd);
-    return (static_cast<uint64_t>(s.statistiek.SpellenBegonnen) << 24) | (static_cast<uint64_t>(s.RondeNr) << 8) |
+    return (static_cast<uint64_t>(s.SpelNummer) << 24) | (static_cast<uint64_t>(s.RondeNr) << 8) |
            stap;
 }
 
-void Trekking::Bereid(const SpelStaat& s, int p)
+void Trekking::Bereid(const Positie& s, int p)
 {
     speler_ = p;
     ronde_ = s.KaartenDezeRonde();
@@ -61,7 +61,7 @@ void Trekking::Bereid(const SpelStaat& s, int p)
     }
     nodig_[0] = aantal_ - inHanden;
     sorteerMens_ = p != 1 && s.Spelers[1].Soort == 1;
-    aflopend_ = s.opties.Aflopend;
+    aflopend_ = s.Aflopend;
 }
 
 bool Trekking::Past(const std::array<int, 5>& kleuren, const std::array<int, 5>& rest) const
@@ -90,7 +90,7 @@ bool Trekking::Past(const std::array<int, 5>& kleuren, const std::array<int, 5>&
     return true;
 }
 
-void Trekking::Trek(Loting& loting, SpelStaat& uit)
+void Trekking::Trek(Loting& loting, Positie& uit)
 {
     for (int i = aantal_ - 1; i > 0; --i)
         std::swap(onbekend_[i], onbekend_[loting.Onder(i + 1)]);

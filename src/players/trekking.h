@@ -5,7 +5,7 @@
 // It never reads another player's cards.
 #pragma once
 
-#include "core/spelstaat.h"
+#include "core/positie.h"
 
 #include <array>
 #include <cstdint>
@@ -31,15 +31,15 @@ private:
 uint64_t Mengzaad(uint64_t zaad, int speler, uint64_t beslissing);
 // Which decision of the game this is, from what everybody sees: the game,
 // the round, and the bids or cards made so far in it.
-uint64_t BeslissingNummer(const SpelStaat& s, bool bod);
+uint64_t BeslissingNummer(const Positie& s, bool bod);
 
 class Trekking {
 public:
     // What `speler` knows of the others' hands in `s`.
-    void Bereid(const SpelStaat& s, int speler);
+    void Bereid(const Positie& s, int speler);
     // Writes one consistent deal of the unseen cards into `uit`, which
     // holds a copy of the state handed to Bereid.
-    void Trek(Loting& loting, SpelStaat& uit);
+    void Trek(Loting& loting, Positie& uit);
 
 private:
     // Holder 0 is the rest of the deck, 1..4 the players.

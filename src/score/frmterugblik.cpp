@@ -50,7 +50,7 @@ frmTerugblik::frmTerugblik(const SpelStaat& begin, int ronde, QWidget* ouder, st
     // The search has its own copy of the round and its own seat players.
     draad_ = QThread::create([this] {
         try {
-            blik_ = KijkTerug(begin_, *spelers_, Bedenktijd, echt_);
+            blik_ = KijkTerug(begin_, Regels::Van(begin_.opties), *spelers_, Bedenktijd, echt_);
         } catch (const FataleFout&) {
             // A check of the computer players failed on a line never played:
             // nothing to tell, and no reason to end the game.

@@ -11,23 +11,24 @@ namespace wippel {
 
 namespace {
 
-// Runs `beslis` on its own copy of the game on a thread and waits in a
+// Runs `beslis` on its own copy of the position on a thread and waits in a
 // nested event loop. A new game or the end may come meanwhile; the chain
 // that asked sees so once the answer is in, as after a pause.
 template <typename Uitkomst, typename Beslis>
-Uitkomst Denk(const SpelStaat& s, uint64_t zaad, const Denktijd& denktijd, Beslis beslis)
+Uitkomst Denk(const Positie& s, const Regels& regels, std::unique_ptr<Stoel> stoel, Beslis beslis)
 {
     struct Taak {
-        SpelStaat staat;
-        SterkeSpeler speler;
+        Positie positie;
+        Regels regels;
+        std::unique_ptr<Stoel> stoel;
         Uitkomst uitkomst{};
         std::exception_ptr fout;
     };
-    auto taak = std::make_unique<Taak>(Taak{s, SterkeSpeler(zaad, denktijd), {}, {}});
+    auto taak = std::make_unique<Taak>(Taak{s, regels, std::move(stoel), {}, {}});
     QEventLoop lus;
     std::thread denker([&taak = *taak, &beslis, &lus] {
         try {
-            taak.uitkomst = beslis(taak.speler, taak.staat);
+            taak.uitkomst = beslis(*taak.stoel, taak.positie, taak.regels);
         } catch (...) {
             taak.fout = std::current_exception();
         }
@@ -42,24 +43,38 @@ Uitkomst Denk(const SpelStaat& s, uint64_t zaad, const Denktijd& denktijd, Besli
 
 } // namespace
 
-DenkendeStoel::DenkendeStoel(uint64_t zaad, Denktijd denktijd) : zaad_(zaad), denktijd_(denktijd) {}
-
-Stoel::Bod DenkendeStoel::Bied(const SpelStaat& s, int speler)
+DenkendeStoel::DenkendeStoel(int niveau, uint64_t zaad, const Denktijd& denktijd)
+    : niveau_(niveau), zaad_(zaad), denktijd_(denktijd)
 {
-    if (!Computerspelers::Sterk(s, speler))
-        return gewoon_.Bied(s, speler);
-    return Denk<Bod>(s, zaad_, denktijd_, [speler](SterkeSpeler& sterk, const SpelStaat& staat) {
-        return sterk.Bied(staat, speler);
-    });
 }
 
-int DenkendeStoel::KiesKaart(const SpelStaat& s, int speler)
+Stoel::Bod DenkendeStoel::Bied(const Positie& s, const Regels& regels, int speler)
 {
-    if (!Computerspelers::Sterk(s, speler))
-        return gewoon_.KiesKaart(s, speler);
-    return Denk<int>(s, zaad_, denktijd_, [speler](SterkeSpeler& sterk, const SpelStaat& staat) {
-        return sterk.KiesKaart(staat, speler);
-    });
+    return Denk<Bod>(s, regels, MaakStoel(niveau_, zaad_, denktijd_),
+                     [speler](Stoel& stoel, const Positie& positie, const Regels& r) {
+                         return stoel.Bied(positie, r, speler);
+                     });
+}
+
+int DenkendeStoel::KiesKaart(const Positie& s, const Regels& regels, int speler)
+{
+    return Denk<int>(s, regels, MaakStoel(niveau_, zaad_, denktijd_),
+                     [speler](Stoel& stoel, const Positie& positie, const Regels& r) {
+                         return stoel.KiesKaart(positie, r, speler);
+                     });
+}
+
+Computerspelers DenkendeSpelers(uint64_t zaad, Computerspelers::NiveauKeuze keuze, Denktijd denktijd)
+{
+    std::vector<std::unique_ptr<Stoel>> stoelen;
+    const auto niveaus = Computerniveaus();
+    for (size_t n = 0; n < niveaus.size(); ++n) {
+        if (niveaus[n].denktLang)
+            stoelen.push_back(std::make_unique<DenkendeStoel>(static_cast<int>(n), zaad, denktijd));
+        else
+            stoelen.push_back(niveaus[n].maak(zaad, denktijd));
+    }
+    return Computerspelers(std::move(stoelen), std::move(keuze));
 }
 
 } // namespace wippel

@@ -1,30 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The computer's seats in the window: a strong player thinks on a thread of
-// its own while the window waits in its event loop, as in a pause, so the
-// table keeps answering; the usual players decide at once.
+// The computer's seats in the window: a level that thinks long does so on a
+// thread of its own while the window waits in its event loop, as in a
+// pause, so the table keeps answering; the other levels decide at once.
 #pragma once
 
-#include "players/sterkespeler.h"
+#include "players/computerspelers.h"
 
 namespace wippel {
 
+// One level that thinks on a thread: every decision gets a fresh seat of
+// that level and its own copy of the position.
 class DenkendeStoel : public Stoel {
 public:
-    // About 40 ms of thinking a decision, never fewer than 32 deals.
-    explicit DenkendeStoel(uint64_t zaad, Denktijd denktijd = {128, 32, std::chrono::milliseconds(40)});
+    DenkendeStoel(int niveau, uint64_t zaad, const Denktijd& denktijd);
 
-    Bod Bied(const SpelStaat& s, int speler) override;
-    int KiesKaart(const SpelStaat& s, int speler) override;
-    int Advies(const SpelStaat& s) override { return gewoon_.Advies(s); }
-    std::unique_ptr<Stoel> Naspeler() const override
-    {
-        return std::make_unique<Computerspelers>(zaad_, ZonderKlok(denktijd_));
-    }
+    // Both run a nested event loop until the answer is in.
+    Bod Bied(const Positie& s, const Regels& regels, int speler) override;
+    int KiesKaart(const Positie& s, const Regels& regels, int speler) override;
+    // Plays as this level without the clock, at once.
+    std::unique_ptr<Stoel> Naspeler() const override { return MaakStoel(niveau_, zaad_, ZonderKlok(denktijd_)); }
 
 private:
-    ComputerSpeler gewoon_;
+    int niveau_;
     uint64_t zaad_;
     Denktijd denktijd_;
 };
+
+// Every level, the ones that think long on a thread: about 40 ms of
+// thinking a decision, never fewer than 32 deals.
+Computerspelers DenkendeSpelers(uint64_t zaad, Computerspelers::NiveauKeuze keuze,
+                                Denktijd denktijd = {128, 32, std::chrono::milliseconds(40)});
 
 } // namespace wippel

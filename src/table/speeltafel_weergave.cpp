@@ -165,7 +165,7 @@ void Speeltafel::HaalKaartBinnen(int speler, int winnaar, int stappen)
     laatsteSlag_.kaarten[speler - 1] = spel_.OpTafel[speler];
     laatsteSlag_.winnaar = winnaar;
     // The last card played goes first.
-    if (speler == Vorige(spel_.Opkomer))
+    if (speler == Vorige(spel_.LaatsteSlagOpkomer))
         KondigAan(this, Q(spel_.Spelers[winnaar].Naam) + QStringLiteral(" haalt de slag"));
     emit laatsteSlagBeschikbaar(true);
     Beeld* kaart = imgOpTafel_[speler - 1];

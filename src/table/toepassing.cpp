@@ -41,7 +41,10 @@ constexpr std::chrono::seconds WachtrijPoging{10};
 } // namespace
 
 Toepassing::Toepassing(Bestandsplaatsen plaatsen)
-    : plaatsen_(std::move(plaatsen)), spelers_(Willekeur::Klok()()), stop_([] { std::_Exit(EXIT_SUCCESS); })
+    : plaatsen_(std::move(plaatsen)), spelers_(DenkendeSpelers(Willekeur::Klok()(),
+                                       [this](const Positie& s, int speler) {
+                                           return NiveauUitOpties(spel_->opties)(s, speler);
+                                       })), stop_([] { std::_Exit(EXIT_SUCCESS); })
 {
 }
 

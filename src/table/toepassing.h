@@ -53,7 +53,7 @@ private:
     Willekeur rnd_;
     IniBestand ini_;
     HiScoreLijst hiscore_;
-    DenkendeStoel spelers_;
+    Computerspelers spelers_;
     // The window refers to all the others, so it is destroyed first.
     std::unique_ptr<Spel> spel_;
     std::unique_ptr<IniOpslag> opslag_;

@@ -29,7 +29,7 @@ void LaatsteSlag(Tafel& t, std::vector<std::string> tafel, std::string kaart, in
     ZetOp(t.spel, z);
     t.spel.EersteOpkomer = 2;
     t.spel.toestand = Toestand::KiesKaart;
-    MarkeerSpeelbareKaarten(t.spel, 1);
+    MarkeerSpeelbareKaarten(t.spel, Regels::Van(t.spel.opties), 1);
 }
 
 // Round 19 with the human to bid last after three bids of 0, one card each.
@@ -133,7 +133,10 @@ void TestRegels::rondeScoren()
         s.Spelers[p].Voorspelling = int16_t(bod);
         s.Spelers[p].Slagen = int16_t(slagen);
     }
-    s.RondeScoren();
+    KaartUitkomst zet;
+    for (int p = 1; p <= 4; ++p)
+        zet.punten[p] = int16_t(RondePunten(Regels::Van(s.opties), bod, slagen));
+    s.RondeScoren(zet);
     for (int p = 1; p <= 4; ++p) {
         QCOMPARE(s.Spelers[p].Score[7], score);
         QCOMPARE(s.Spelers[p].Doorgestreept[7], doorgestreept);
@@ -394,7 +397,7 @@ void TestRegels::kaartGeweigerd()
     z.introeven = introeven;
     ZetOp(t.spel, z);
     t.spel.toestand = Toestand::KiesKaart;
-    MarkeerSpeelbareKaarten(t.spel, 1);
+    MarkeerSpeelbareKaarten(t.spel, Regels::Van(t.spel.opties), 1);
 
     t.spel.KaartGekozenMens(slot);
     QCOMPARE(QString::fromStdString(t.view.status), status);
@@ -579,7 +582,7 @@ void TestRegels::fataleFoutStoptHetSpel()
     ZetOp(t.spel, z);
     t.spel.Spelers[2].KaartenInHand = 2;
     t.spel.toestand = Toestand::KiesKaart;
-    MarkeerSpeelbareKaarten(t.spel, 1);
+    MarkeerSpeelbareKaarten(t.spel, Regels::Van(t.spel.opties), 1);
     t.spel.KaartGekozenMens(1);
     QCOMPARE(t.view.fataleFouten.size(), size_t(1));
     QVERIFY(t.spel.Gestopt());

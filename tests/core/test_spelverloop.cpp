@@ -20,6 +20,7 @@ struct Controleur : Verslag {
     int kaarten = 0;
     int slagen = 0;
     int slagenDezeRonde = 0;
+    int kaartenDezeRonde = 0;
     int rondes = 0;
     QStringList fouten;
 
@@ -27,16 +28,19 @@ struct Controleur : Verslag {
     {
         ++rondes;
         slagenDezeRonde = 0;
+        kaartenDezeRonde = 0;
         for (int p = 1; p <= 4; ++p)
             handen[p] = s.Spelers[p].Kaart;
     }
     void KaartGespeeld(const SpelStaat& s, int p, int slot) override
     {
         ++kaarten;
+        ++kaartenDezeRonde;
         if (!handen[p][slot].ZelfdeKaart(s.OpTafel[p]))
             fouten << QString("speler %1 speelde een kaart die niet in vak %2 zat").arg(p).arg(slot);
         handen[p][slot] = GeenKaart;
-        if (s.Plaats(s.OpTafel[p]) != OpTafelNu)
+        // The fourth card completes the trick at once and is gone with the others.
+        if (s.Plaats(s.OpTafel[p]) != (kaartenDezeRonde % 4 == 0 ? AlGespeeld : OpTafelNu))
             fouten << "kaart op tafel niet als zodanig bekend";
         for (int q = 1; q <= 4; ++q) {
             int inHand = 0;
@@ -62,8 +66,9 @@ struct Controleur : Verslag {
     {
         ++slagen;
         ++slagenDezeRonde;
-        int hoogste = s.Opkomer;
-        for (int p = Volgende(s.Opkomer); p != s.Opkomer; p = Volgende(p))
+        const int opkomer = s.LaatsteSlagOpkomer;
+        int hoogste = opkomer;
+        for (int p = Volgende(opkomer); p != opkomer; p = Volgende(p))
             if (HoogsteKaart(s.OpTafel[hoogste], s.OpTafel[p], s.Troef) == 2)
                 hoogste = p;
         if (hoogste != winnaar)

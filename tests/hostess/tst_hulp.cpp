@@ -38,12 +38,14 @@ Opzet AanZet(std::vector<std::string> hand, int opkomer, std::vector<std::string
     };
 }
 
-// A complete trick: the four cards from the leader on, and its winner.
+// A complete trick: the four cards from the leader on, and its winner, who
+// leads the next one.
 Opzet Slag(int opkomer, std::vector<std::string> kaarten, int winnaar, int hulpSlagen = 1)
 {
     return [=](SpelStaat& s) {
         s.Troef = Harten;
-        s.Opkomer = static_cast<int16_t>(opkomer);
+        s.LaatsteSlagOpkomer = static_cast<int16_t>(opkomer);
+        s.Opkomer = s.AanDeBeurt = static_cast<int16_t>(winnaar);
         for (int i = 0, p = opkomer; i < 4; ++i, p = Volgende(p))
             s.OpTafel[p] = K(kaarten[i]);
         s.SlagWinnaar = static_cast<int16_t>(winnaar);

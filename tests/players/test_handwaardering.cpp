@@ -95,7 +95,7 @@ void TestHandwaardering::eenKaartRonde()
         QCOMPARE_LT(std::abs(SlagKans(s, 1, 1, true) - kans), 1e-4);
         const float v = VerwachtAantalSlagen(s, 1);
         QCOMPARE_LE(v, 1.0f);
-        QCOMPARE(BepaalVoorspelling(s, v), bod);
+        QCOMPARE(BepaalVoorspelling(s, Regels::Van(s.opties), v), bod);
     }
 }
 
@@ -154,7 +154,7 @@ void TestHandwaardering::bepaalVoorspelling()
     s.Voorspeller = static_cast<int16_t>(laatste ? 2 : 4);
     s.opties.Rondmaken = rondmaken;
     s.SlagenOver = static_cast<int16_t>(slagenOver);
-    QCOMPARE(BepaalVoorspelling(s, static_cast<float>(x)), bod);
+    QCOMPARE(BepaalVoorspelling(s, Regels::Van(s.opties), static_cast<float>(x)), bod);
 }
 
 void TestHandwaardering::slagenOverTekst_data()

@@ -83,9 +83,9 @@ void TestKaartkeuze::speelbareKaarten()
     SpelStaat s;
     z.ronde = 3;
     ZetOp(s, z);
-    MarkeerSpeelbareKaarten(s, z.speler);
+    MarkeerSpeelbareKaarten(s, Regels::Van(s.opties), z.speler);
     QCOMPARE(Speelbaar(s, z.speler), speelbaar);
-    QCOMPARE(BepaalSpeelbareKaarten(s, z.speler).Speelbaar.aantal, speelbaar.count('1'));
+    QCOMPARE(BepaalSpeelbareKaarten(s, Regels::Van(s.opties), z.speler).Speelbaar.aantal, speelbaar.count('1'));
 }
 
 QString Slots(const SlotLijst& lijst)
@@ -118,7 +118,7 @@ void TestKaartkeuze::lijstenNaarTroef()
     z.ronde = 5;
     SpelStaat s;
     ZetOp(s, z);
-    const SpeelbareLijsten l = BepaalSpeelbareKaarten(s, z.speler);
+    const SpeelbareLijsten l = BepaalSpeelbareKaarten(s, Regels::Van(s.opties), z.speler);
     QTEST(Slots(l.Troeven()), "troeven");
     QTEST(Slots(l.SpeelbareTroeven()), "speelbareTroeven");
     QTEST(Slots(l.NietTroeven()), "nietTroeven");
@@ -180,7 +180,7 @@ void TestKaartkeuze::kiesKaartOpRangBijGelijkeSterkte()
     // candidate ranks lower.
     SpelStaat s;
     ZetOp(s, Zet(1, 1, {}, {"k2", "r2"}));
-    SpeelbareLijsten l = BepaalSpeelbareKaarten(s, 1);
+    SpeelbareLijsten l = BepaalSpeelbareKaarten(s, Regels::Van(s.opties), 1);
     VerdeelSpeelbareKaarten(s, 1, l);
     QCOMPARE(Sterkte(s, 1, 1, false), Sterkte(s, 1, 2, false));
     QCOMPARE(KiesKaartOpRang(s, l, 1, 1, false), 2);
@@ -195,14 +195,14 @@ void TestKaartkeuze::gooiWegDraaitOm()
     // round and takes the schoppen 2 below the start.
     SpelStaat s;
     ZetOp(s, Zet(1, 2, {"s5"}, {"s2", "s9", "s12"}));
-    SpeelbareLijsten l = BepaalSpeelbareKaarten(s, 2);
+    SpeelbareLijsten l = BepaalSpeelbareKaarten(s, Regels::Van(s.opties), 2);
     VerdeelSpeelbareKaarten(s, 2, l);
     QCOMPARE(GooiWeg(s, l, 2, 2), 1);
 
     // Downwards from the second strongest: the two schoppen may not be
     // played, so the search turns and takes the klaver aas above the start.
     ZetOp(s, Zet(1, 3, {"k5", "h9"}, {"k14", "s2", "s3"}));
-    l = BepaalSpeelbareKaarten(s, 3);
+    l = BepaalSpeelbareKaarten(s, Regels::Van(s.opties), 3);
     VerdeelSpeelbareKaarten(s, 3, l);
     QCOMPARE(GooiWeg(s, l, 3, -2), 1);
 }
@@ -211,7 +211,7 @@ void TestKaartkeuze::gooiWegFouten()
 {
     SpelStaat s;
     ZetOp(s, Zet(1, 2, {"s5"}, {"s12", "s9"}));
-    SpeelbareLijsten l = BepaalSpeelbareKaarten(s, 2);
+    SpeelbareLijsten l = BepaalSpeelbareKaarten(s, Regels::Van(s.opties), 2);
     VerdeelSpeelbareKaarten(s, 2, l);
     try {
         GooiWeg(s, l, 2, 1);
@@ -220,7 +220,7 @@ void TestKaartkeuze::gooiWegFouten()
         QCOMPARE(fout.melding, std::string("Fatale fout: GooiWeg met SlagNietTeHalenMetAantal = 0"));
     }
     ZetOp(s, Zet(1, 2, {"s5"}, {"s2", "s9"}));
-    l = BepaalSpeelbareKaarten(s, 2);
+    l = BepaalSpeelbareKaarten(s, Regels::Van(s.opties), 2);
     VerdeelSpeelbareKaarten(s, 2, l);
     try {
         GooiWeg(s, l, 2, 0);
@@ -322,7 +322,7 @@ void TestKaartkeuze::kaartKiezen()
     QFETCH(int, slot);
     SpelStaat s;
     ZetOp(s, z);
-    QCOMPARE(KaartKiezenComputer(s, z.speler), slot);
+    QCOMPARE(KaartKiezenComputer(s, Regels::Van(s.opties), z.speler), slot);
 }
 
 void TestKaartkeuze::valsSpelenIsFataal()
@@ -331,7 +331,7 @@ void TestKaartkeuze::valsSpelenIsFataal()
     SpelStaat s;
     ZetOp(s, Zet(1, 2, {"s5"}, {"-", "-"}));
     s.AantalKaarten = 2;
-    QVERIFY_THROWS_EXCEPTION(FataleFout, KaartKiezenComputer(s, 2));
+    QVERIFY_THROWS_EXCEPTION(FataleFout, KaartKiezenComputer(s, Regels::Van(s.opties), 2));
 }
 
 QTEST_APPLESS_MAIN(TestKaartkeuze)

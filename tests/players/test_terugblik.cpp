@@ -10,6 +10,7 @@
 #include "core/spel.h"
 #include "core/willekeur.h"
 #include "players/computerspeler.h"
+#include "players/computerspelers.h"
 #include "players/sterkespeler.h"
 #include "players/terugblik.h"
 #include "core/hiscore.h"
@@ -45,11 +46,11 @@ uint32_t AlleVolgordes(const SpelStaat& s, Stoel& stoel)
     if (s.AantalKaarten == 0)
         return 1u << s.Spelers[1].Slagen;
     uint32_t uit = 0;
-    const SpeelbareLijsten lijsten = BepaalSpeelbareKaarten(s, 1);
+    const SpeelbareLijsten lijsten = BepaalSpeelbareKaarten(s, Regels::Van(s.opties), 1);
     for (int i = 1; i <= lijsten.Speelbaar.aantal; ++i) {
         SpelStaat t = s;
-        LegKaartStil(t, lijsten.Speelbaar[i]);
-        SpeelComputersStil(t, stoel);
+        LegKaart(t, Regels::Van(t.opties), lijsten.Speelbaar[i]);
+        SpeelComputersStil(t, Regels::Van(t.opties), stoel);
         uit |= AlleVolgordes(t, stoel);
     }
     return uit;
@@ -59,6 +60,8 @@ uint32_t AlleVolgordes(const SpelStaat& s, Stoel& stoel)
 // each decision is made the same way again.
 struct SterkePartij {
     static constexpr Denktijd Denken{6, 6, {}};
+    // The strong level in every computer seat.
+    static int Sterk(const Positie& s, int speler) { return s.Spelers[speler].Soort == 0 ? 1 : 0; }
     OpnameWeergave view;
     HiScoreLijst score;
     GeenOpslag opslag;
@@ -67,7 +70,7 @@ struct SterkePartij {
     Spel spel;
 
     explicit SterkePartij(uint64_t zaad)
-        : rnd(Willekeur::VasteReeks(zaad)), spelers(zaad * 7919, Denken), spel(view, score, opslag, rnd, spelers)
+        : rnd(Willekeur::VasteReeks(zaad)), spelers(zaad * 7919, Denken, Sterk), spel(view, score, opslag, rnd, spelers)
     {
         view.opnemen = false;
         spel.InitVars();
@@ -103,13 +106,11 @@ private slots:
                 const SpelStaat* begin = spel.RondeBegin(r);
                 QVERIFY(begin);
                 SpelStaat s = *begin;
-                SpeelComputersStil(s, partij.spelers);
+                SpeelComputersStil(s, Regels::Van(s.opties), partij.spelers);
                 while (s.AantalKaarten > 0) {
-                    s.toestand = Toestand::KiesKaart;
-                    const int slot = partij.spelers.Advies(s);
-                    s.toestand = Toestand::Geen;
-                    LegKaartStil(s, slot);
-                    SpeelComputersStil(s, partij.spelers);
+                    const int slot = partij.spelers.Advies(s, Regels::Van(s.opties), true);
+                    LegKaart(s, Regels::Van(s.opties), slot);
+                    SpeelComputersStil(s, Regels::Van(s.opties), partij.spelers);
                 }
                 for (int p = 1; p <= AantalSpelers; ++p)
                     QVERIFY2(s.Spelers[p].Slagen == spel.Spelers[p].Gehaald[r],
@@ -135,9 +136,9 @@ private slots:
                 const SpelStaat* begin = spel.RondeBegin(r);
                 QVERIFY(begin);
                 SpelStaat start = *begin;
-                SpeelComputersStil(start, partij.spelers);
+                SpeelComputersStil(start, Regels::Van(start.opties), partij.spelers);
 
-                const Terugblik blik = KijkTerug(*begin, partij.spelers, std::chrono::seconds(10));
+                const Terugblik blik = KijkTerug(*begin, Regels::Van((*begin).opties), partij.spelers, std::chrono::seconds(10));
                 QVERIFY2(blik.volledig, qPrintable(waar));
                 QVERIFY2(blik.mogelijk == AlleVolgordes(start, partij.spelers), qPrintable(waar));
                 QVERIFY2(blik.mogelijk >> spel.Spelers[1].Gehaald[r] & 1u, qPrintable(waar));
@@ -153,9 +154,9 @@ private slots:
                 for (const Kaart& kaart : blik.lijn) {
                     QVERIFY2(s.AantalKaarten > 0 && s.AanDeBeurt == 1, qPrintable(waar));
                     const int slot = Slot(s, kaart);
-                    QVERIFY2(slot > 0 && WaaromGeweigerd(s, 1, kaart) == Weigering::Geen, qPrintable(waar));
-                    LegKaartStil(s, slot);
-                    SpeelComputersStil(s, partij.spelers);
+                    QVERIFY2(slot > 0 && WaaromGeweigerd(s, Regels::Van(s.opties), 1, kaart) == Weigering::Geen, qPrintable(waar));
+                    LegKaart(s, Regels::Van(s.opties), slot);
+                    SpeelComputersStil(s, Regels::Van(s.opties), partij.spelers);
                 }
                 QVERIFY2(s.AantalKaarten == 0 && s.Spelers[1].Slagen == blik.bod, qPrintable(waar));
             }
@@ -185,22 +186,22 @@ private slots:
                 QCOMPARE(int(echt.size()), AantalSpelers * spel.KaartenPerRonde[r]);
                 const int gehaald = spel.Spelers[1].Gehaald[r];
                 const auto tijd = std::chrono::milliseconds(r % 3 == 0 ? 0 : 120);
-                const Terugblik blik = KijkTerug(*begin, *spel.Stoelen().Naspeler(), tijd, echt);
+                const Terugblik blik = KijkTerug(*begin, Regels::Van(begin->opties), *spel.Stoelen().Naspeler(), tijd, echt);
                 QVERIFY2(blik.mogelijk >> gehaald & 1u, qPrintable(waar));
                 onvolledig += !blik.volledig;
                 if (blik.lijn.empty())
                     continue;
                 ++lijnen;
 
-                Computerspelers zelfde(zaad * 7919, SterkePartij::Denken);
+                Computerspelers zelfde(zaad * 7919, SterkePartij::Denken, SterkePartij::Sterk);
                 SpelStaat s = *begin;
-                SpeelComputersStil(s, zelfde);
+                SpeelComputersStil(s, Regels::Van(s.opties), zelfde);
                 for (const Kaart& kaart : blik.lijn) {
                     QVERIFY2(s.AantalKaarten > 0 && s.AanDeBeurt == 1, qPrintable(waar));
                     const int slot = Slot(s, kaart);
-                    QVERIFY2(slot > 0 && WaaromGeweigerd(s, 1, kaart) == Weigering::Geen, qPrintable(waar));
-                    LegKaartStil(s, slot);
-                    SpeelComputersStil(s, zelfde);
+                    QVERIFY2(slot > 0 && WaaromGeweigerd(s, Regels::Van(s.opties), 1, kaart) == Weigering::Geen, qPrintable(waar));
+                    LegKaart(s, Regels::Van(s.opties), slot);
+                    SpeelComputersStil(s, Regels::Van(s.opties), zelfde);
                 }
                 QVERIFY2(s.AantalKaarten == 0 && s.Spelers[1].Slagen == blik.bod, qPrintable(waar));
 
@@ -222,9 +223,11 @@ private slots:
     void zonderTijdOnvolledig()
     {
         Partij partij(3);
-        const Terugblik blik = KijkTerug(*partij.spel.RondeBegin(10), partij.spelers, std::chrono::milliseconds(0));
+        const Terugblik blik = KijkTerug(*partij.spel.RondeBegin(10), Regels::Van(partij.spel.opties), partij.spelers,
+                                          std::chrono::milliseconds(0));
         QVERIFY(!blik.volledig);
-        const Terugblik heel = KijkTerug(*partij.spel.RondeBegin(10), partij.spelers, std::chrono::seconds(30));
+        const Terugblik heel = KijkTerug(*partij.spel.RondeBegin(10), Regels::Van(partij.spel.opties), partij.spelers,
+                                          std::chrono::seconds(30));
         QVERIFY(heel.volledig);
         QCOMPARE(blik.mogelijk & ~heel.mogelijk, 0u);
     }

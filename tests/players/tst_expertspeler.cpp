@@ -8,6 +8,7 @@
 #include "core/opslag.h"
 #include "core/spel.h"
 #include "core/willekeur.h"
+#include "core/zetten.h"
 #include "players/expertspeler.h"
 #include "players/uitspelen.h"
 #include "sim/stilleweergave.h"
@@ -30,22 +31,22 @@ namespace {
 // hands, which no player may.
 class Gluurder : public Stoel {
 public:
-    Bod Bied(const SpelStaat& s, int p) override
+    Bod Bied(const Positie& s, const Regels& r, int p) override
     {
-        const Bod gewoon = gewoon_.Bied(s, p);
-        return {Beste(BodKeuzes(s, gewoon.bod), [&](int b) {
+        const Bod gewoon = gewoon_.Bied(s, r, p);
+        return {Beste(BodKeuzes(s, r, gewoon.bod), [&](int b) {
                     werk_ = s;
-                    NoteerBod(werk_, b);
-                    return SpeelRondeUit(werk_, p);
+                    DoeBod(werk_, r, b);
+                    return SpeelRondeUit(werk_, r, p);
                 }),
                 gewoon.verwachting};
     }
-    int KiesKaart(const SpelStaat& s, int p) override
+    int KiesKaart(const Positie& s, const Regels& r, int p) override
     {
-        return Beste(KaartKeuzes(s, p, gewoon_.KiesKaart(s, p)), [&](int slot) {
+        return Beste(KaartKeuzes(s, r, p, gewoon_.KiesKaart(s, r, p)), [&](int slot) {
             werk_ = s;
-            LegKaart(werk_, slot);
-            return SpeelRondeUit(werk_, p);
+            LegKaart(werk_, r, slot);
+            return SpeelRondeUit(werk_, r, p);
         });
     }
 
@@ -64,7 +65,7 @@ private:
     }
 
     ComputerSpeler gewoon_;
-    SpelStaat werk_;
+    Positie werk_;
 };
 
 struct Lek {
@@ -80,15 +81,15 @@ Lek ZoekLek(Stoel& speler, Stoel& nogmaals, const Opties& opties, uint64_t zaad,
     Loting loting(zaad);
     Lek lek;
     Verklikker stoel;
-    stoel.bijElkeBeslissing = [&](const SpelStaat& s, int p) {
-        SpelStaat ander = s;
+    stoel.bijElkeBeslissing = [&](const Positie& s, const Regels& r, int p) {
+        Positie ander = s;
         if (DeelVerborgenOpnieuw(ander, p, loting) == 0)
             return;
         ++lek.posities;
         lek.metGelegd += s.AantalGelegd > 0;
         const bool bod = s.AantalVoorspeld < AantalSpelers;
-        const int echt = bod ? speler.Bied(s, p).bod : speler.KiesKaart(s, p);
-        const int anders = bod ? nogmaals.Bied(ander, p).bod : nogmaals.KiesKaart(ander, p);
+        const int echt = bod ? speler.Bied(s, r, p).bod : speler.KiesKaart(s, r, p);
+        const int anders = bod ? nogmaals.Bied(ander, r, p).bod : nogmaals.KiesKaart(ander, r, p);
         lek.anders += echt != anders;
     };
     SpeelSpellen(stoel, zaad, spellen, opties);
@@ -129,8 +130,8 @@ private slots:
         int geruild = 0;
         int minderNaRuil = 0;
         Verklikker stoel;
-        stoel.bijElkeBeslissing = [&](const SpelStaat& s, int p) {
-            bewijs.Bereid(s, p, iedereenGewoon, {});
+        stoel.bijElkeBeslissing = [&](const Positie& s, const Regels& r, int p) {
+            bewijs.Bereid(s, r, p, iedereenGewoon, {});
             if (bewijs.Leeg())
                 return;
             ++metKaarten;
@@ -139,7 +140,7 @@ private slots:
             const int b = Volgende(a);
             if (s.Spelers[a].KaartenInHand != s.Spelers[b].KaartenInHand || s.Spelers[a].KaartenInHand < 2)
                 return;
-            SpelStaat ruil = s;
+            Positie ruil = s;
             for (int slot = 1; slot <= MaxSlots; ++slot)
                 if (ruil.Spelers[a].Kaart[slot].IsKaart() && ruil.Spelers[b].Kaart[slot].IsKaart()) {
                     std::swap(ruil.Spelers[a].Kaart[slot], ruil.Spelers[b].Kaart[slot]);

@@ -3,6 +3,7 @@
 // its decisions never change when the hidden cards lie otherwise, a seeded
 // game with it replays to the byte, and the hint stays the usual advice.
 #include "core/automaat.h"
+#include "players/computerspelers.h"
 #include "players/sterkespeler.h"
 #include "core/hiscore.h"
 #include "sim/simulatie.h"
@@ -23,7 +24,7 @@ using wippel::test::Verklikker;
 
 namespace {
 
-bool Onbekend(const SpelStaat& s, int p, const Kaart& k)
+bool Onbekend(const Positie& s, int p, const Kaart& k)
 {
     const int plaats = s.Plaats(k);
     return plaats >= InStapel && plaats <= AantalSpelers && plaats != p;
@@ -32,41 +33,42 @@ bool Onbekend(const SpelStaat& s, int p, const Kaart& k)
 // Plays as the option asks and checks the choices against the usual ones.
 class Vergelijker : public Stoel {
 public:
-    Vergelijker(Computerspelers& spelers, ComputerSpeler& gewoon, int& anders)
-        : spelers_(spelers), gewoon_(gewoon), anders_(anders)
+    Vergelijker(Computerspelers& spelers, ComputerSpeler& gewoon, const Opties& opties, int& anders)
+        : spelers_(spelers), gewoon_(gewoon), opties_(opties), anders_(anders)
     {
     }
-    Bod Bied(const SpelStaat& s, int p) override
+    Bod Bied(const Positie& s, const Regels& r, int p) override
     {
-        const Bod bod = spelers_.Bied(s, p);
-        Vergelijk(s, bod.bod, gewoon_.Bied(s, p).bod);
+        const Bod bod = spelers_.Bied(s, r, p);
+        Vergelijk(bod.bod, gewoon_.Bied(s, r, p).bod);
         return bod;
     }
-    int KiesKaart(const SpelStaat& s, int p) override
+    int KiesKaart(const Positie& s, const Regels& r, int p) override
     {
-        const int slot = spelers_.KiesKaart(s, p);
-        Vergelijk(s, slot, gewoon_.KiesKaart(s, p));
+        const int slot = spelers_.KiesKaart(s, r, p);
+        Vergelijk(slot, gewoon_.KiesKaart(s, r, p));
         return slot;
     }
-    int Advies(const SpelStaat& s) override
+    int Advies(const Positie& s, const Regels& r, bool kaart) override
     {
-        const int advies = spelers_.Advies(s);
-        if (advies != gewoon_.Advies(s))
+        const int advies = spelers_.Advies(s, r, kaart);
+        if (advies != gewoon_.Advies(s, r, kaart))
             qFatal("de hint is niet het gewone advies");
         return advies;
     }
 
 private:
-    void Vergelijk(const SpelStaat& s, int keuze, int gewoon)
+    void Vergelijk(int keuze, int gewoon)
     {
         const bool zelfde = keuze == gewoon;
-        if (s.opties.Computersterkte == 0 && !zelfde)
+        if (opties_.Computersterkte == 0 && !zelfde)
             qFatal("gewone sterkte, toch een andere keuze");
         anders_ += !zelfde;
     }
 
     Computerspelers& spelers_;
     ComputerSpeler& gewoon_;
+    const Opties& opties_;
     int& anders_;
 };
 
@@ -95,9 +97,9 @@ private slots:
         int getrokken = 0;
         int metGeenKleur = 0;
         Verklikker stoel;
-        stoel.bijElkeBeslissing = [&](const SpelStaat& s, int p) {
+        stoel.bijElkeBeslissing = [&](const Positie& s, const Regels&, int p) {
             trekking.Bereid(s, p);
-            SpelStaat monster = s;
+            Positie monster = s;
             for (int i = 0; i < 5; ++i) {
                 trekking.Trek(loting, monster);
                 ++getrokken;
@@ -147,8 +149,8 @@ private slots:
         int naGelegdeKaarten = 0;
         int minderNaRuil = 0;
         Verklikker stoel;
-        stoel.bijElkeBeslissing = [&](const SpelStaat& s, int p) {
-            bewijs.Bereid(s, p);
+        stoel.bijElkeBeslissing = [&](const Positie& s, const Regels& r, int p) {
+            bewijs.Bereid(s, r, p);
             if (bewijs.Leeg())
                 return;
             ++metBiedingen;
@@ -159,7 +161,7 @@ private slots:
             const int b = Volgende(a);
             if (s.Spelers[a].Voorspelling >= 0 && s.Spelers[b].Voorspelling >= 0 &&
                 s.Spelers[a].KaartenInHand == s.Spelers[b].KaartenInHand) {
-                SpelStaat geruild = s;
+                Positie geruild = s;
                 std::swap(geruild.Spelers[a].Kaart, geruild.Spelers[b].Kaart);
                 const double gewicht = bewijs.Gewicht(geruild);
                 QVERIFY(gewicht > 0 && gewicht <= 1);
@@ -183,14 +185,14 @@ private slots:
         int beslissingen = 0;
         int anderDeel = 0;
         Verklikker stoel;
-        stoel.bijElkeBeslissing = [&](const SpelStaat& s, int p) {
-            SpelStaat ander = s;
+        stoel.bijElkeBeslissing = [&](const Positie& s, const Regels& r, int p) {
+            Positie ander = s;
             anderDeel += DeelVerborgenOpnieuw(ander, p, loting) > 0;
             ++beslissingen;
             if (s.AantalVoorspeld < AantalSpelers)
-                QCOMPARE(nogmaals.Bied(ander, p).bod, sterk.Bied(s, p).bod);
+                QCOMPARE(nogmaals.Bied(ander, r, p).bod, sterk.Bied(s, r, p).bod);
             else
-                QCOMPARE(nogmaals.KiesKaart(ander, p), sterk.KiesKaart(s, p));
+                QCOMPARE(nogmaals.KiesKaart(ander, r, p), sterk.KiesKaart(s, r, p));
         };
         SpeelSpellen(stoel, 17, 1, opties);
         QVERIFY(beslissingen > 300);
@@ -225,10 +227,11 @@ private slots:
     void sterkteUitDeOptiesBijElkeBeslissing()
     {
         // Odd rounds strong, even rounds usual; the hint is always usual.
-        Computerspelers spelers(4, Denktijd{8, 8, {}});
+        Opties opties;
+        Computerspelers spelers(4, Denktijd{8, 8, {}}, NiveauUitOpties(opties));
         ComputerSpeler gewoon;
         int anders = 0;
-        Vergelijker stoel(spelers, gewoon, anders);
+        Vergelijker stoel(spelers, gewoon, opties, anders);
 
         StilleWeergave view;
         HiScoreLijst score;
@@ -239,6 +242,7 @@ private slots:
         spel.NieuwSpel();
         while (!spel.SpelIsAfgelopen() && !spel.Gestopt()) {
             spel.opties.Computersterkte = static_cast<int16_t>(spel.RondeNr % 2);
+            opties = spel.opties;
             const int advies = spel.BerekenAdvies();
             if (spel.toestand == Toestand::Voorspel)
                 spel.VoorspeldMens(advies);
@@ -251,22 +255,48 @@ private slots:
 
     void sterkteGeldtPerBeslissing_data()
     {
+        const int sterkste = static_cast<int>(Computerniveaus().size()) - 1;
         QTest::addColumn<int>("sterkte");
         QTest::addColumn<int>("soort");
-        QTest::addColumn<bool>("sterk");
-        QTest::newRow("gewoon, computer") << 0 << 0 << false;
-        QTest::newRow("sterk, computer") << 1 << 0 << true;
-        QTest::newRow("sterk, mens") << 1 << 1 << false;
+        QTest::addColumn<int>("niveau");
+        QTest::newRow("gewoon, computer") << 0 << 0 << 0;
+        QTest::newRow("sterk, computer") << 1 << 0 << 1;
+        QTest::newRow("sterk, mens") << 1 << 1 << 0;
+        QTest::newRow("onder de zwakste") << -3 << 0 << 0;
+        QTest::newRow("boven de sterkste") << sterkste + 5 << 0 << sterkste;
     }
     void sterkteGeldtPerBeslissing()
     {
         QFETCH(int, sterkte);
         QFETCH(int, soort);
-        QFETCH(bool, sterk);
-        SpelStaat s;
-        s.opties.Computersterkte = static_cast<int16_t>(sterkte);
+        QFETCH(int, niveau);
+        Opties opties;
+        opties.Computersterkte = static_cast<int16_t>(sterkte);
+        const Computerspelers spelers(4, Denktijd{8, 8, {}}, NiveauUitOpties(opties));
+        Positie s;
         s.Spelers[3].Soort = soort;
-        QCOMPARE(Computerspelers::Sterk(s, 3), sterk);
+        QCOMPARE(spelers.Niveau(s, 3), niveau);
+    }
+
+    // Every level there is plays whole games in every computer seat by the
+    // rules, under both rule sets: a new level is tested the moment it is
+    // listed.
+    void elkNiveauSpeeltHeleSpellen_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<Opties>("opties");
+        for (size_t n = 0; n < Computerniveaus().size(); ++n) {
+            const std::string naam(Computerniveaus()[n].naam);
+            QTest::newRow((naam + ", wippel").c_str()) << int(n) << Opties{};
+            QTest::newRow((naam + ", boerenbridge").c_str()) << int(n) << Boerenbridge();
+        }
+    }
+    void elkNiveauSpeeltHeleSpellen()
+    {
+        QFETCH(int, niveau);
+        QFETCH(Opties, opties);
+        Computerspelers spelers(6, Denktijd{4, 4, {}}, [niveau](const Positie&, int) { return niveau; });
+        SpeelSpellen(spelers, 6, 1, opties);
     }
 };
 

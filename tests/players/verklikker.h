@@ -19,17 +19,17 @@ namespace wippel::test {
 
 class Verklikker : public Stoel {
 public:
-    std::function<void(const SpelStaat&, int)> bijElkeBeslissing;
+    std::function<void(const Positie&, const Regels&, int)> bijElkeBeslissing;
 
-    Bod Bied(const SpelStaat& s, int p) override
+    Bod Bied(const Positie& s, const Regels& r, int p) override
     {
-        bijElkeBeslissing(s, p);
-        return gewoon_.Bied(s, p);
+        bijElkeBeslissing(s, r, p);
+        return gewoon_.Bied(s, r, p);
     }
-    int KiesKaart(const SpelStaat& s, int p) override
+    int KiesKaart(const Positie& s, const Regels& r, int p) override
     {
-        bijElkeBeslissing(s, p);
-        return gewoon_.KiesKaart(s, p);
+        bijElkeBeslissing(s, r, p);
+        return gewoon_.KiesKaart(s, r, p);
     }
 
 private:

@@ -112,14 +112,14 @@ private slots:
             spel.NieuwSpel();
             while (!spel.SpelIsAfgelopen() && !spel.Gestopt()) {
                 if (spel.toestand == Toestand::KiesKaart) {
-                    const long n = Tel([&] { KaartKiezenComputer(spel, 1); });
+                    const long n = Tel([&] { KaartKiezenComputer(spel, Regels::Van(spel.opties), 1); });
                     QVERIFY2(n == 0, qPrintable(QString("%1 bij kaart %2").arg(n).arg(kaarten)));
                     ++kaarten;
                     spel.KaartGekozenMens(spel.BerekenAdvies());
                 } else if (spel.toestand == Toestand::Voorspel) {
                     const long n = Tel([&] {
                         for (int p = 1; p <= AantalSpelers; ++p)
-                            BepaalVoorspelling(spel, VerwachtAantalSlagen(spel, p));
+                            BepaalVoorspelling(spel, Regels::Van(spel.opties), VerwachtAantalSlagen(spel, p));
                     });
                     QVERIFY2(n == 0, qPrintable(QString("%1 bij bod %2").arg(n).arg(biedingen)));
                     ++biedingen;
@@ -176,9 +176,9 @@ private slots:
         while (!spel.SpelIsAfgelopen() && !spel.Gestopt()) {
             const long n = Tel([&] {
                 if (spel.toestand == Toestand::KiesKaart)
-                    zoeker.KiesKaart(spel, 1);
+                    zoeker.KiesKaart(spel, Regels::Van(spel.opties), 1);
                 else
-                    zoeker.Bied(spel, 1);
+                    zoeker.Bied(spel, Regels::Van(spel.opties), 1);
             });
             QVERIFY2(n == 0, qPrintable(QString("%1 bij beslissing %2").arg(n).arg(beslissingen)));
             ++beslissingen;

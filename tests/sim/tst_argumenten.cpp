@@ -46,7 +46,7 @@ GelezenArgumenten Lees(const QStringList& argumenten)
 }
 
 // The rules as one line: R(ondmaken) I(ntroeven) P S N(ul) G (negatief) A(flopend).
-QString Regels(const Opties& o)
+QString RegelTekst(const Opties& o)
 {
     return QString("R%1 I%2 P%3 S%4 N%5 G%6 A%7")
         .arg(o.Rondmaken)
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QString, regels);
         const GelezenArgumenten g = Lees(argumenten);
         QVERIFY2(g.fout.empty(), g.fout.c_str());
-        QCOMPARE(Regels(g.instellingen.opties), regels);
+        QCOMPARE(RegelTekst(g.instellingen.opties), regels);
     }
 
     void aantalEnZaad()

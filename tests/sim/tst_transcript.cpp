@@ -61,7 +61,7 @@ Opname SpeelOp(uint64_t zaad, const Opties& opties, int spellen)
     return opname;
 }
 
-Opties Regels(bool rondmaken, bool introeven, int punten, int straf, bool nul, bool negatief, bool aflopend)
+Opties MetRegels(bool rondmaken, bool introeven, int punten, int straf, bool nul, bool negatief, bool aflopend)
 {
     Opties o;
     o.Rondmaken = rondmaken;
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(sim.exitCode(), 0);
         QFile bestand(pad);
         QVERIFY(bestand.open(QIODevice::ReadOnly));
-        Opties boerenbridge = Regels(false, false, 3, 3, false, false, false);
+        Opties boerenbridge = MetRegels(false, false, 3, 3, false, false, false);
         QCOMPARE(bestand.readAll(), SpeelOp(11, boerenbridge, 3).tekst);
     }
 
@@ -113,11 +113,11 @@ private slots:
         QTest::addColumn<quint64>("zaad");
         QTest::addColumn<Opties>("opties");
         //                                      rondmaken introeven punten straf nul   negatief aflopend
-        QTest::newRow("wippel") << quint64{1} << Regels(true, false, 1, 3, true, false, false);
-        QTest::newRow("boerenbridge") << quint64{2} << Regels(false, false, 3, 3, false, false, false);
-        QTest::newRow("introeven, negatief") << quint64{3} << Regels(false, true, 2, 5, false, true, false);
-        QTest::newRow("aflopend, rondmaken") << quint64{4} << Regels(true, true, 0, 9, false, false, true);
-        QTest::newRow("grootste zaad") << std::numeric_limits<quint64>::max() << Regels(true, false, 9, 0, true, false, true);
+        QTest::newRow("wippel") << quint64{1} << MetRegels(true, false, 1, 3, true, false, false);
+        QTest::newRow("boerenbridge") << quint64{2} << MetRegels(false, false, 3, 3, false, false, false);
+        QTest::newRow("introeven, negatief") << quint64{3} << MetRegels(false, true, 2, 5, false, true, false);
+        QTest::newRow("aflopend, rondmaken") << quint64{4} << MetRegels(true, true, 0, 9, false, false, true);
+        QTest::newRow("grootste zaad") << std::numeric_limits<quint64>::max() << MetRegels(true, false, 9, 0, true, false, true);
     }
 
     void klopt()

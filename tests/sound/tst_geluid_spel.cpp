@@ -165,7 +165,7 @@ const Partij Partijen[] = {
     {12, true, true},  {13, true, true},
 };
 
-QString Regels(const std::vector<std::string>& geluiden)
+QString Geluidsregels(const std::vector<std::string>& geluiden)
 {
     QStringList uit;
     for (const auto& g : geluiden)
@@ -198,7 +198,7 @@ private slots:
         const Afloop afloop = SpeelHeelSpel(zaad, volleHighscore, boerenbridge);
         QVERIFY(afloop.uitgespeeld);
         QVERIFY2(afloop.fouten.isEmpty(), qPrintable(afloop.fouten.join("; ")));
-        QCOMPARE(Regels(afloop.gehoord), Regels(afloop.verwacht));
+        QCOMPARE(Geluidsregels(afloop.gehoord), Geluidsregels(afloop.verwacht));
         for (const auto& g : afloop.gehoord)
             QVERIFY2(!EigenGeluidBestand(g).empty(), g.c_str());
     }

@@ -8,14 +8,14 @@ namespace wippel::test {
 
 namespace {
 
-bool MagHouden(const SpelStaat& s, int houder, const Kaart& k)
+bool MagHouden(const Positie& s, int houder, const Kaart& k)
 {
     return houder == InStapel || !s.Spelers[houder].GeenKleur[k.Kleur];
 }
 
 } // namespace
 
-int DeelVerborgenOpnieuw(SpelStaat& s, int p, Loting& loting)
+int DeelVerborgenOpnieuw(Positie& s, int p, Loting& loting)
 {
     struct Plek {
         int houder;

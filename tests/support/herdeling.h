@@ -11,6 +11,6 @@ namespace wippel::test {
 // Deals the cards `p` cannot see anew, by random exchanges between their
 // holders (the other hands and the stock) that keep every hand's size and
 // every void shown, and shuffles the stock. Returns the exchanges made.
-int DeelVerborgenOpnieuw(SpelStaat& s, int p, Loting& loting);
+int DeelVerborgenOpnieuw(Positie& s, int p, Loting& loting);
 
 } // namespace wippel::test

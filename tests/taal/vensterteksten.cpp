@@ -297,7 +297,9 @@ QStringList VlindaTeksten()
     const auto slag = [](int opkomer, std::vector<std::string> kaarten, int winnaar) {
         return Opzet([=](SpelStaat& s) {
             s.Troef = Harten;
-            s.Opkomer = static_cast<int16_t>(opkomer);
+            // A complete trick: its winner leads the next.
+            s.LaatsteSlagOpkomer = static_cast<int16_t>(opkomer);
+            s.Opkomer = s.AanDeBeurt = static_cast<int16_t>(winnaar);
             for (int i = 0, p = opkomer; i < 4; ++i, p = Volgende(p))
                 s.OpTafel[p] = K(kaarten[i]);
             s.SlagWinnaar = static_cast<int16_t>(winnaar);
