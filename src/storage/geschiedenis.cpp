@@ -309,8 +309,7 @@ bool Geschiedenis::Schrijf(const std::vector<WachtendSpel>& spellen)
     if (!q.exec(QStringLiteral("COMMIT")))
         return mislukt(q);
     NaSchrijven();
-    fout_.clear();
-    bezig_ = false;
+    Gelukt();
     return true;
 }
 
@@ -377,7 +376,7 @@ bool Geschiedenis::Wis()
         terug.exec(QStringLiteral("ROLLBACK"));
         return false;
     }
-    fout_.clear();
+    Gelukt();
     return true;
 }
 

@@ -97,6 +97,11 @@ private:
     bool MaakSchema();
     bool Schrijf(const std::vector<WachtendSpel>& spellen);
     bool Mislukt(const QSqlQuery& q);
+    void Gelukt()
+    {
+        fout_.clear();
+        bezig_ = false;
+    }
     void MeldNietBewaard();
     // Every game, or only the one with this id when it is not 0.
     std::vector<GespeeldSpel> LeesSpellen(long long alleen);

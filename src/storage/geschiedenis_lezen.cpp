@@ -156,7 +156,7 @@ std::vector<GespeeldSpel> Geschiedenis::LeesSpellen(long long alleen)
         Mislukt(q);
         return {};
     }
-    fout_.clear();
+    Gelukt();
     return spellen;
 }
 
@@ -190,7 +190,7 @@ std::vector<SpelRegel> Geschiedenis::Overzicht(Regelset regels, long long naId, 
     if (q.lastError().isValid())
         Mislukt(q);
     else
-        fout_.clear();
+        Gelukt();
     return lijst;
 }
 
@@ -212,7 +212,7 @@ std::vector<int> Geschiedenis::Totalen(Regelset regels)
     if (q.lastError().isValid())
         Mislukt(q);
     else
-        fout_.clear();
+        Gelukt();
     return totalen;
 }
 
@@ -225,7 +225,7 @@ long long Geschiedenis::Aantal(Regelset regels)
         Mislukt(q);
         return 0;
     }
-    fout_.clear();
+    Gelukt();
     return q.value(0).toLongLong();
 }
 
@@ -241,7 +241,7 @@ std::optional<GespeeldSpel> Geschiedenis::Lees(long long id)
         fout_ = Reden(fout);
         return std::nullopt;
     }
-    fout_.clear();
+    Gelukt();
     return spel;
 }
 

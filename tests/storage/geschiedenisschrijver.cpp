@@ -3,9 +3,15 @@
 // soon as game N is committed; the tests kill it at random moments and run
 // two of them side by side. Arguments: the database, how many games (0 for
 // no end) and a name that marks this writer's games.
+// As another program holding the file: the database, "houd" and "schrijf"
+// (a write lock: others still read) or "alles" (an exclusive lock: others
+// can do nothing). It says "vast" once it holds it, and lets go when its
+// input ends.
 #include "storage/geschiedenis.h"
 
 #include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <cstdio>
 #include <string>
@@ -41,11 +47,38 @@ GespeeldSpel MaakSpel(const std::string& naam, int nummer)
     return g;
 }
 
+int Houd(const QString& pad, bool alles)
+{
+    int uitkomst = 1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("houder"));
+        db.setDatabaseName(pad);
+        if (db.open()) {
+            QSqlQuery q(db);
+            const bool vast = (!alles || q.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")))
+                              && q.exec(alles ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("BEGIN IMMEDIATE"))
+                              && q.exec(QStringLiteral("UPDATE spel SET sterkte = sterkte"));
+            if (vast) {
+                std::printf("vast\n");
+                std::fflush(stdout);
+                while (std::getchar() != EOF) {
+                }
+                q.exec(QStringLiteral("ROLLBACK"));
+                uitkomst = 0;
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("houder"));
+    return uitkomst;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && std::string(argv[2]) == "houd")
+        return Houd(QString::fromLocal8Bit(argv[1]), std::string(argv[3]) == "alles");
     if (argc != 4)
         return 2;
     // Side by side with another writer: it waits its turn.

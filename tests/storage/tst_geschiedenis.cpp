@@ -355,6 +355,58 @@ private slots:
         QCOMPARE(meldingen.size(), size_t(1));
     }
 
+    // Another program holding the file: the game does not wait for it; the
+    // finished game waits in the queue, unannounced, and goes in once the
+    // file is free, once. A write lock still lets the list be read.
+    void eenVastgehoudenGeschiedenisLaatHetSpelWachten_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<bool>("leesbaar");
+        QTest::newRow("schrijfslot") << "schrijf" << true;
+        QTest::newRow("alleen voor zichzelf") << "alles" << false;
+    }
+
+    void eenVastgehoudenGeschiedenisLaatHetSpelWachten()
+    {
+        QFETCH(QString, slot);
+        QFETCH(bool, leesbaar);
+        QTemporaryDir map;
+        const QString pad = map.filePath(GeschiedenisNaam);
+        std::vector<GespeeldSpel> spellen = VeelSpellen(pad, 3);
+        QCOMPARE(spellen.size(), size_t(3));
+
+        QProcess houder;
+        houder.start(QStringLiteral(SCHRIJVER), {pad, QStringLiteral("houd"), slot});
+        QVERIFY(houder.waitForReadyRead(30000));
+        QCOMPARE(houder.readLine(), QByteArray("vast\n"));
+
+        std::vector<std::string> meldingen;
+        Geschiedenis geschiedenis(Std(pad), [&](const std::string& tekst, const std::string&) { meldingen.push_back(tekst); });
+        const std::string wachtrij = Std(map.filePath(WachtrijNaam));
+        geschiedenis.ZetWachtrij(wachtrij);
+        QVERIFY(SpelWachtrij(wachtrij).Voeg({"sleutel-1", spellen.back()}));
+        QVERIFY(!geschiedenis.Verwerk());
+        QVERIFY(geschiedenis.Bezig());
+        QVERIFY(geschiedenis.Wachtend());
+        QCOMPARE(geschiedenis.Spellen().size(), leesbaar ? size_t(3) : size_t(0));
+        QCOMPARE(geschiedenis.Bezig(), !leesbaar);
+        QVERIFY(!geschiedenis.Verwerk());
+
+        houder.closeWriteChannel();
+        QVERIFY(houder.waitForFinished(30000));
+        QCOMPARE(houder.exitCode(), 0);
+        QVERIFY(geschiedenis.Verwerk());
+        QVERIFY(!geschiedenis.Wachtend());
+        QVERIFY(!geschiedenis.Bezig());
+        QCOMPARE(geschiedenis.Spellen().size(), size_t(4));
+        // Offered again (a kill before the queue was emptied): still one.
+        QVERIFY(SpelWachtrij(wachtrij).Voeg({"sleutel-1", spellen.back()}));
+        QVERIFY(geschiedenis.Verwerk());
+        QCOMPARE(geschiedenis.Spellen().size(), size_t(4));
+        QVERIFY(meldingen.empty());
+        QCOMPARE(Integriteit(pad), QStringLiteral("ok"));
+    }
+
     // A file of a later version is left alone: read by that version only.
     void eenNieuwereGeschiedenisBlijftOnaangeroerd()
     {
