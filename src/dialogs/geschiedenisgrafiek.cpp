@@ -43,6 +43,11 @@ std::vector<double> Voortschrijdend(const std::vector<int>& waarden, int venster
     return gemiddelden;
 }
 
+int GemiddeldeVoor(size_t aantal)
+{
+    return std::max(GemiddeldeVenster, static_cast<int>(aantal / 100));
+}
+
 GeschiedenisGrafiek::GeschiedenisGrafiek(QWidget* ouder) : QWidget(ouder)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -51,6 +56,12 @@ GeschiedenisGrafiek::GeschiedenisGrafiek(QWidget* ouder) : QWidget(ouder)
 void GeschiedenisGrafiek::ZetPunten(GeschiedenisPunten punten)
 {
     punten_ = std::move(punten);
+    update();
+}
+
+void GeschiedenisGrafiek::ZetLeeg(QString tekst)
+{
+    leeg_ = std::move(tekst);
     update();
 }
 
@@ -68,7 +79,7 @@ void GeschiedenisGrafiek::paintEvent(QPaintEvent*)
     p.setFont(Letter(11));
     const QFontMetricsF maat(p.font());
     if (totalen.empty()) {
-        p.drawText(plot, Qt::AlignCenter, QStringLiteral("Er zijn nog geen spellen bewaard."));
+        p.drawText(plot, Qt::AlignCenter, leeg_);
         return;
     }
 
@@ -100,20 +111,39 @@ void GeschiedenisGrafiek::paintEvent(QPaintEvent*)
     }
 
     const QColor kleur = SpelerKleur(1);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kleur.lighter(150));
-    for (int i = 0; i < n; ++i)
-        p.drawEllipse(QPointF(X(i), Y(totalen[i])), 3, 3);
-    const std::vector<double> gemiddeld = Voortschrijdend(totalen, GemiddeldeVenster);
+    const int venster = GemiddeldeVoor(totalen.size());
+    const std::vector<double> gemiddeld = Voortschrijdend(totalen, venster);
     QPolygonF lijn;
-    for (int i = 0; i < n; ++i)
-        lijn << QPointF(X(i), Y(gemiddeld[i]));
+    const int kolommen = std::max(1, static_cast<int>(plot.width()));
+    if (n <= kolommen / 2) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kleur.lighter(150));
+        for (int i = 0; i < n; ++i)
+            p.drawEllipse(QPointF(X(i), Y(totalen[i])), 3, 3);
+        for (int i = 0; i < n; ++i)
+            lijn << QPointF(X(i), Y(gemiddeld[i]));
+    } else {
+        // One stroke per pixel column over the middle half of its games
+        // (a few odd games do not paint the chart full), and the average
+        // where the column ends.
+        p.setPen(QPen(kleur.lighter(150), 1));
+        std::vector<int> kolom;
+        for (int k = 0; k < kolommen; ++k) {
+            const int van = static_cast<int>(static_cast<long long>(k) * n / kolommen);
+            const int tot = std::max(van + 1, static_cast<int>(static_cast<long long>(k + 1) * n / kolommen));
+            kolom.assign(totalen.begin() + van, totalen.begin() + tot);
+            std::sort(kolom.begin(), kolom.end());
+            const qreal x = plot.left() + k + 0.5;
+            p.drawLine(QPointF(x, Y(kolom[kolom.size() / 4])), QPointF(x, Y(kolom[(kolom.size() * 3) / 4]) - 0.5));
+            lijn << QPointF(x, Y(gemiddeld[tot - 1]));
+        }
+    }
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kleur.darker(120), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(lijn);
 
     // The legend in the top right corner.
-    const QString uitleg = QStringLiteral("gemiddelde van de laatste %1 spellen").arg(GemiddeldeVenster);
+    const QString uitleg = QStringLiteral("gemiddelde van de laatste %1 spellen").arg(venster);
     const qreal lx = plot.right() - maat.horizontalAdvance(uitleg) - 30;
     p.drawLine(QPointF(lx, 16), QPointF(lx + 22, 16));
     p.setPen(Qt::black);

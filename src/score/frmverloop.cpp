@@ -22,8 +22,13 @@ constexpr int Tussenruimte = 12;
 
 QString SpelMoment(const GespeeldSpel& spel)
 {
+    return SpelMoment(spel.datum);
+}
+
+QString SpelMoment(const std::string& datum)
+{
     // Stored as "yyyy-mm-dd hh:mm:ss".
-    const QString d = QString::fromStdString(spel.datum);
+    const QString d = QString::fromStdString(datum);
     if (d.size() < 16)
         return d;
     return QStringLiteral("%1-%2-%3 %4").arg(d.mid(8, 2), d.mid(5, 2), d.left(4), d.mid(11, 5));

@@ -46,5 +46,6 @@ private:
 
 // How the history and the window name a game's moment: "15-03-2024 14:05".
 QString SpelMoment(const GespeeldSpel& spel);
+QString SpelMoment(const std::string& datum);
 
 } // namespace wippel

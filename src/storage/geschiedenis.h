@@ -72,10 +72,9 @@ public:
     // Every game, oldest first, without their rounds; empty when there is
     // no history or it cannot be read.
     std::vector<GespeeldSpel> Spellen();
-    // A page of the list: the games after id `naId`, oldest first.
-    std::vector<SpelRegel> Overzicht(Regelset regels, long long naId, int aantal);
-    // The human's total of every game of these rules, oldest first.
-    std::vector<int> Totalen(Regelset regels);
+    // A page of the list, newest first: the games before id `voorId`, or
+    // from the newest when it is 0.
+    std::vector<SpelRegel> Overzicht(Regelset regels, long long voorId, int aantal);
     long long Aantal(Regelset regels);
     // One game with its rounds.
     std::optional<GespeeldSpel> Lees(long long id);

@@ -160,7 +160,7 @@ std::vector<GespeeldSpel> Geschiedenis::LeesSpellen(long long alleen)
     return spellen;
 }
 
-std::vector<SpelRegel> Geschiedenis::Overzicht(Regelset regels, long long naId, int aantal)
+std::vector<SpelRegel> Geschiedenis::Overzicht(Regelset regels, long long voorId, int aantal)
 {
     std::vector<SpelRegel> lijst;
     if (!Open())
@@ -169,9 +169,10 @@ std::vector<SpelRegel> Geschiedenis::Overzicht(Regelset regels, long long naId, 
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT s.id, substr(s.datum, 1, 19), substr(s.speltype, 1, 200), s.sterkte, p.totaal, p.rang"
                              " FROM spel s JOIN speler p ON p.spel = s.id AND p.stoel = 1"
-                             " WHERE s.id > ? AND %1 ORDER BY s.id LIMIT ?")
+                             " WHERE (? = 0 OR s.id < ?) AND %1 ORDER BY s.id DESC LIMIT ?")
                   .arg(Voorwaarde(regels)));
-    q.addBindValue(QVariant(static_cast<qlonglong>(naId)));
+    q.addBindValue(QVariant(static_cast<qlonglong>(voorId)));
+    q.addBindValue(QVariant(static_cast<qlonglong>(voorId)));
     q.addBindValue(aantal);
     if (!q.exec()) {
         Mislukt(q);
@@ -192,28 +193,6 @@ std::vector<SpelRegel> Geschiedenis::Overzicht(Regelset regels, long long naId, 
     else
         Gelukt();
     return lijst;
-}
-
-std::vector<int> Geschiedenis::Totalen(Regelset regels)
-{
-    std::vector<int> totalen;
-    if (!Open())
-        return totalen;
-    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT p.totaal FROM spel s JOIN speler p ON p.spel = s.id AND p.stoel = 1"
-                               " WHERE %1 ORDER BY s.id")
-                    .arg(Voorwaarde(regels)))) {
-        Mislukt(q);
-        return totalen;
-    }
-    while (q.next())
-        totalen.push_back(Geheel(q.value(0), -1000000, 1000000));
-    if (q.lastError().isValid())
-        Mislukt(q);
-    else
-        Gelukt();
-    return totalen;
 }
 
 long long Geschiedenis::Aantal(Regelset regels)

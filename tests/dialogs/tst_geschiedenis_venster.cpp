@@ -9,6 +9,8 @@
 #include "core/willekeur.h"
 #include "players/computerspeler.h"
 #include "dialogs/frmgeschiedenis.h"
+#include "dialogs/geschiedenislijst.h"
+#include "support/geschiedenisspellen.h"
 #include "dialogs/frmstatistiek.h"
 #include "score/frmverloop.h"
 #include "core/hiscore.h"
@@ -21,8 +23,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QComboBox>
+#include <QProcess>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace wippel;
@@ -78,6 +84,23 @@ void Bewaar(QWidget& venster, const QString& naam)
     }
 }
 
+int Rijen(const frmGeschiedenis& venster)
+{
+    return venster.Tabel()->model()->rowCount();
+}
+
+QString Cel(const frmGeschiedenis& venster, int regel, int kolom)
+{
+    const QAbstractItemModel* model = venster.Tabel()->model();
+    return model->data(model->index(regel, kolom)).toString();
+}
+
+// The window once its list is read (it reads between events).
+void WachtOpLijst(const frmGeschiedenis& venster)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(venster.Gelezen(), 20000);
+}
+
 } // namespace
 
 class TstGeschiedenisVenster : public QObject {
@@ -118,13 +141,13 @@ private slots:
         for (size_t i = 0; i < gespeeld.size(); ++i)
             QCOMPARE(totalen[i], gespeeld[i].totaal[1]);
 
-        QTableWidget* tabel = venster.Tabel();
-        QCOMPARE(tabel->rowCount(), 40);
-        QCOMPARE(tabel->item(0, 0)->text(), QStringLiteral("12-02-2024 20:39"));
-        QCOMPARE(tabel->item(0, 2)->text(), QString::number(gespeeld.back().totaal[1]));
-        QCOMPARE(tabel->item(0, 3)->text(), QString::number(gespeeld.back().rang[1]));
-        QCOMPARE(tabel->item(0, 1)->text(), QStringLiteral("Hybride (nr)"));
-        QCOMPARE(tabel->item(1, 1)->text(), QStringLiteral("Wippel"));
+        QCOMPARE(Rijen(venster), 40);
+        QCOMPARE(Cel(venster, 0, GeschiedenisLijst::Datum), QStringLiteral("12-02-2024 20:39"));
+        QCOMPARE(Cel(venster, 0, GeschiedenisLijst::Punten), QString::number(gespeeld.back().totaal[1]));
+        QCOMPARE(Cel(venster, 0, GeschiedenisLijst::Plaats), QString::number(gespeeld.back().rang[1]));
+        QCOMPARE(Cel(venster, 0, GeschiedenisLijst::Spel), QStringLiteral("Hybride (nr)"));
+        QCOMPARE(Cel(venster, 1, GeschiedenisLijst::Spel), QStringLiteral("Wippel"));
+        QCOMPARE(Cel(venster, 0, GeschiedenisLijst::Computers), QStringLiteral("gewoon"));
 
         // The newest game comes back whole, rounds and all.
         const auto spel = venster.SpelVanRegel(0);
@@ -158,8 +181,9 @@ private slots:
         QTemporaryDir map;
         Geschiedenis geschiedenis(map.filePath(GeschiedenisNaam).toStdString());
         frmGeschiedenis venster(geschiedenis);
-        QCOMPARE(venster.Tabel()->rowCount(), 0);
+        QCOMPARE(Rijen(venster), 0);
         QVERIFY(!venster.cmdBekijken->isEnabled());
+        QVERIFY(!venster.cmdWissen->isEnabled());
         QCOMPARE(venster.Toelichting()->text(), QStringLiteral("Er zijn nog geen spellen bewaard."));
     }
 
@@ -185,6 +209,202 @@ private slots:
         // It sits in the row of buttons without covering one.
         for (const QPushButton* knop : {venster.cmdInfo, venster.cmdConclusies})
             QVERIFY(!knop->geometry().intersects(venster.cmdGeschiedenis->geometry()));
+    }
+
+    // Every counted text says "spel" for one game and "spellen" otherwise.
+    void deTellingen_data()
+    {
+        QTest::addColumn<int>("aantal");
+        QTest::addColumn<int>("regels");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("vraag");
+        const QString dubbel = QStringLiteral(" Dubbelklik op een spel om het terug te zien.");
+        QTest::newRow("geen") << 0 << int(Regelset::Alle) << "Er zijn nog geen spellen bewaard." << "";
+        QTest::newRow("een") << 1 << int(Regelset::Alle) << "1 spel bewaard." + dubbel
+                             << "Weet je zeker dat je het ene bewaarde spel uit de geschiedenis wilt verwijderen?";
+        QTest::newRow("twee") << 2 << int(Regelset::Alle) << "2 spellen bewaard." + dubbel
+                              << "Weet je zeker dat je alle 2 spellen uit de geschiedenis wilt verwijderen?";
+        QTest::newRow("geen met deze regels") << 1 << int(Regelset::Wippel)
+                                              << "Er zijn nog geen spellen met deze regels bewaard." << "";
+        QTest::newRow("een van twee") << 2 << int(Regelset::Eigen)
+                                      << "1 spel met deze regels, van 2 spellen bewaard." + dubbel << "";
+        QTest::newRow("twee van vier") << 4 << int(Regelset::Boerenbridge)
+                                       << "2 spellen met deze regels, van 4 spellen bewaard." + dubbel << "";
+    }
+
+    void deTellingen()
+    {
+        QFETCH(int, aantal);
+        QFETCH(int, regels);
+        QFETCH(QString, tekst);
+        QFETCH(QString, vraag);
+        QTemporaryDir map;
+        const std::string pad = map.filePath(GeschiedenisNaam).toStdString();
+        QVERIFY(SchrijfGeschiedenis(pad, MaakSpellen(aantal)));
+        Geschiedenis geschiedenis(pad);
+        frmGeschiedenis venster(geschiedenis);
+        venster.KiesRegels(static_cast<Regelset>(regels));
+        WachtOpLijst(venster);
+        QCOMPARE(venster.Toelichting()->text(), tekst);
+        if (vraag.isEmpty())
+            return;
+        QString gevraagd;
+        Beantwoorder beantwoorder([&](QWidget* modaal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modaal)) {
+                gevraagd = box->text();
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        venster.cmdWissen->click();
+        QCOMPARE(gevraagd, vraag);
+    }
+
+    // The rule set chosen rules the chart and the table; any game of the
+    // list opens, the oldest of many too; strong games say so.
+    void deRegelsKiezen()
+    {
+        QTemporaryDir map;
+        const std::string pad = map.filePath(GeschiedenisNaam).toStdString();
+        const std::vector<GespeeldSpel> gespeeld = MaakSpellen(330);
+        QVERIFY(SchrijfGeschiedenis(pad, gespeeld));
+        Geschiedenis geschiedenis(pad);
+        frmGeschiedenis venster(geschiedenis);
+        WachtOpLijst(venster);
+        QCOMPARE(Rijen(venster), 330);
+        QCOMPARE(venster.Grafiek()->Punten().totalen.size(), size_t(330));
+
+        const std::pair<Regelset, std::string> keuzes[] = {
+            {Regelset::Wippel, "Wippel"}, {Regelset::Boerenbridge, "Boerenbridge"}, {Regelset::Eigen, "Hybride (nr)"}};
+        for (const auto& [regels, type] : keuzes) {
+            venster.Regels()->setCurrentIndex(venster.Regels()->findData(int(regels)));
+            WachtOpLijst(venster);
+            std::vector<int> totalen;
+            for (const GespeeldSpel& g : gespeeld)
+                if (g.spelType == type)
+                    totalen.push_back(g.totaal[1]);
+            QCOMPARE(venster.Grafiek()->Punten().totalen, totalen);
+            QCOMPARE(Rijen(venster), 110);
+            for (int regel = 0; regel < Rijen(venster); ++regel)
+                QCOMPARE(Cel(venster, regel, GeschiedenisLijst::Spel), QString::fromStdString(type));
+        }
+
+        // Boerenbridge: the games 0, 3, 6 …; the oldest is row 109.
+        venster.KiesRegels(Regelset::Boerenbridge);
+        WachtOpLijst(venster);
+        const auto oudste = venster.SpelVanRegel(109);
+        QVERIFY(oudste);
+        GespeeldSpel verwacht = gespeeld.front();
+        verwacht.id = oudste->id;
+        QCOMPARE(*oudste, verwacht);
+        QCOMPARE(Cel(venster, 109, GeschiedenisLijst::Computers), QStringLiteral("gewoon"));
+        QCOMPARE(Cel(venster, 108, GeschiedenisLijst::Computers), QStringLiteral("sterk"));
+        const QAbstractItemModel* model = venster.Tabel()->model();
+        QVERIFY(model->data(model->index(108, GeschiedenisLijst::Computers), Qt::FontRole).value<QFont>().bold());
+
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&venster));
+        Bewaar(venster, QStringLiteral("geschiedenis-boerenbridge"));
+    }
+
+    // Thousands of games: the chart shows the middle half of each pixel
+    // column's games and an average over a hundredth of them.
+    void veelSpellenInDeGrafiek()
+    {
+        QCOMPARE(GemiddeldeVoor(40), GemiddeldeVenster);
+        QCOMPARE(GemiddeldeVoor(20000), 200);
+        GeschiedenisGrafiek grafiek;
+        grafiek.resize(640, 260);
+        GeschiedenisPunten punten;
+        for (int i = 0; i < 20000; ++i) {
+            punten.totalen.push_back(100 + (i * 37) % 90);
+            punten.data.push_back(QStringLiteral("01-01-2024"));
+        }
+        grafiek.ZetPunten(std::move(punten));
+        QImage beeld = grafiek.grab().toImage();
+        // Not a solid band: above and below the middle half of the games the
+        // chart stays white.
+        const int wit = qRgb(255, 255, 255);
+        int witte = 0;
+        for (int y = 40; y < beeld.height() - 40; ++y)
+            witte += beeld.pixel(320, y) == static_cast<QRgb>(wit);
+        QVERIFY(witte > 20);
+        Bewaar(grafiek, QStringLiteral("geschiedenis-20000"));
+    }
+
+    // "Geschiedenis wissen": "Nee" is the default and changes nothing; "Ja"
+    // empties the history.
+    void deGeschiedenisWissen()
+    {
+        QTemporaryDir map;
+        const std::string pad = map.filePath(GeschiedenisNaam).toStdString();
+        QVERIFY(SchrijfGeschiedenis(pad, MaakSpellen(5)));
+        Geschiedenis geschiedenis(pad);
+        frmGeschiedenis venster(geschiedenis);
+        WachtOpLijst(venster);
+        for (const bool ja : {false, true}) {
+            bool standaardNee = false;
+            Beantwoorder beantwoorder([&](QWidget* modaal) {
+                if (auto* box = qobject_cast<QMessageBox*>(modaal)) {
+                    standaardNee = box->defaultButton() == box->button(QMessageBox::No);
+                    box->button(ja ? QMessageBox::Yes : QMessageBox::No)->click();
+                }
+            });
+            venster.cmdWissen->click();
+            WachtOpLijst(venster);
+            QVERIFY(standaardNee);
+            QCOMPARE(Rijen(venster), ja ? 0 : 5);
+            QCOMPARE(geschiedenis.Spellen().size(), ja ? size_t(0) : size_t(5));
+        }
+        QCOMPARE(venster.Toelichting()->text(), QStringLiteral("Er zijn nog geen spellen bewaard."));
+    }
+
+    // Another program holding the file whole: the window says so at once,
+    // and shows the games once the file is free.
+    void eenVastgehoudenGeschiedenis()
+    {
+        QTemporaryDir map;
+        const std::string pad = map.filePath(GeschiedenisNaam).toStdString();
+        QVERIFY(SchrijfGeschiedenis(pad, MaakSpellen(3)));
+        QProcess houder;
+        houder.start(QStringLiteral(SCHRIJVER), {QString::fromStdString(pad), QStringLiteral("houd"), QStringLiteral("alles")});
+        QVERIFY(houder.waitForReadyRead(30000));
+        Geschiedenis geschiedenis(pad);
+        frmGeschiedenis venster(geschiedenis);
+        QCOMPARE(venster.Toelichting()->text(),
+                 QStringLiteral("Een ander programma gebruikt de geschiedenis op dit moment. Wippel kijkt zo nog eens."));
+        QCOMPARE(Rijen(venster), 0);
+        QVERIFY(!venster.cmdWissen->isEnabled());
+        houder.closeWriteChannel();
+        QVERIFY(houder.waitForFinished(30000));
+        QTRY_COMPARE_WITH_TIMEOUT(Rijen(venster), 3, 20000);
+    }
+
+    // Stored names of 10 MB each: the window reads none of them for its
+    // list, a game opened has its names cut, and the window closes.
+    void reuzennamen()
+    {
+        QTemporaryDir map;
+        const std::string pad = map.filePath(GeschiedenisNaam).toStdString();
+        QVERIFY(SchrijfGeschiedenis(pad, MaakSpellen(2)));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reus"));
+            db.setDatabaseName(QString::fromStdString(pad));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("UPDATE speler SET naam = printf('%.*c', 10000000, 'x')")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("reus"));
+        Geschiedenis geschiedenis(pad);
+        frmGeschiedenis venster(geschiedenis);
+        venster.show();
+        WachtOpLijst(venster);
+        QCOMPARE(Rijen(venster), 2);
+        const auto spel = venster.SpelVanRegel(0);
+        QVERIFY(spel);
+        for (int p = 1; p <= AantalSpelers; ++p)
+            QCOMPARE(spel->namen[p].size(), LangsteBewaardeTekst);
+        venster.cmdSluiten->click();
+        QVERIFY(!venster.isVisible());
     }
 };
 

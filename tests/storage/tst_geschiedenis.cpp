@@ -4,6 +4,7 @@
 // had committed; two writers side by side lose nothing; an unreachable
 // database is told once and the games go on; a damaged one is set aside.
 #include "testbestanden.h"
+#include "support/geschiedenisspellen.h"
 
 #include "core/opnameweergave.h"
 #include "core/opslag.h"
@@ -123,46 +124,10 @@ std::map<QString, std::vector<int>> NummersPerSchrijver(Geschiedenis& geschieden
     return nummers;
 }
 
-// A history of `aantal` games one minute apart, written in one go; the file
-// is closed and whole afterwards (no journal beside it).
 std::vector<GespeeldSpel> VeelSpellen(const QString& pad, int aantal)
 {
-    std::vector<GespeeldSpel> spellen;
-    for (int n = 0; n < aantal; ++n) {
-        GespeeldSpel g;
-        g.datum = QDateTime(QDate(2024, 1, 1), QTime(0, 0)).addSecs(60 * n).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
-        g.spelType = n % 3 == 0 ? "Boerenbridge" : "Wippel";
-        g.sterkte = n % 2;
-        for (int p = 1; p <= AantalSpelers; ++p) {
-            g.namen[p] = "Speler " + std::to_string(p) + " van spel " + std::to_string(n);
-            g.soort[p] = p == 1 ? 1 : 0;
-            g.rang[p] = p;
-        }
-        for (int r = 1; r <= MaxRondes; ++r) {
-            GespeeldeRonde ronde;
-            ronde.kaarten = 1 + r % 10;
-            ronde.troef = Kaart{static_cast<int16_t>(2 + (r + n) % 13), static_cast<int16_t>(1 + r % 4), false};
-            for (int p = 1; p <= AantalSpelers; ++p) {
-                ronde.bod[p] = (r + p + n) % (ronde.kaarten + 1);
-                ronde.slagen[p] = (r * p + n) % (ronde.kaarten + 1);
-                ronde.punten[p] = ronde.bod[p] == ronde.slagen[p] ? 10 + ronde.bod[p] : 0;
-                ronde.doorgestreept[p] = ronde.bod[p] != ronde.slagen[p];
-                g.totaal[p] += ronde.punten[p];
-            }
-            g.rondes.push_back(ronde);
-        }
-        spellen.push_back(g);
-    }
-    const std::string wachtrij = Std(pad) + ".wachtrij";
-    std::vector<WachtendSpel> wachtend;
-    for (const GespeeldSpel& g : spellen)
-        wachtend.push_back({{}, g});
-    SpelWachtrij(wachtrij).Zet(wachtend);
-    Geschiedenis geschiedenis(Std(pad));
-    geschiedenis.ZetWachtrij(wachtrij);
-    if (!geschiedenis.Verwerk())
-        return {};
-    return spellen;
+    std::vector<GespeeldSpel> spellen = MaakSpellen(aantal);
+    return SchrijfGeschiedenis(Std(pad), spellen) ? spellen : std::vector<GespeeldSpel>{};
 }
 
 } // namespace
