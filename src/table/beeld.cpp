@@ -43,8 +43,18 @@ void Beeld::Leeg()
     ZetPlaatje(0);
 }
 
+void Beeld::ZetWachtend(bool wachtend)
+{
+    if (wachtend == wachtend_)
+        return;
+    wachtend_ = wachtend;
+    update();
+}
+
 void Beeld::paintEvent(QPaintEvent*)
 {
+    if (wachtend_)
+        return;
     QPixmap pixmap;
     if (bron_)
         pixmap = bron_(size(), devicePixelRatioF());

@@ -31,6 +31,9 @@ public:
     void ZetBron(Bron bron);              // e.g. the chosen card back
     void Leeg();
     int Plaatje() const { return nummer_; }
+    // Waits unseen for the card that flies to it in the deal.
+    void ZetWachtend(bool wachtend);
+    bool Wachtend() const { return wachtend_; }
 
     // What a screen reader takes it for; none leaves it out of the table.
     void ZetRol(QAccessible::Role rol) { rol_ = rol; }
@@ -53,6 +56,7 @@ private:
     Bron bron_;
     QAccessible::Role rol_ = QAccessible::NoRole;
     QWidget* lijst_ = nullptr;
+    bool wachtend_ = false;
 };
 
 // A label's text drawn over its black shadow one pixel right and down.

@@ -11,8 +11,21 @@
 
 namespace wippel {
 
+namespace {
+
+double gekozenVerversing = 0;
+
+} // namespace
+
+void BeeldKlok::ZetVerversing(double hertz)
+{
+    gekozenVerversing = hertz;
+}
+
 BeeldKlok::BeeldKlok(const QWidget* venster)
-    : beeldDuurMs_(BeeldDuurVoor(venster && venster->screen() ? venster->screen()->refreshRate() : 0))
+    : beeldDuurMs_(BeeldDuurVoor(gekozenVerversing > 0                          ? gekozenVerversing
+                                 : venster && venster->screen() ? venster->screen()->refreshRate()
+                                                                : 0))
 {
     sinds_.start();
 }

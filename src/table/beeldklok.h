@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pace of a card move: each position of a move stays on screen for one
-// frame of the display, while the window keeps answering its events.
+// The pace of a card move's frames: a position stays on screen for one frame
+// of the display, while the window keeps answering its events.
 #pragma once
 
 #include <QElapsedTimer>
@@ -24,6 +24,9 @@ public:
     // A refresh rate in Hz to the frame length in whole milliseconds,
     // within what a player can see as motion.
     static int BeeldDuurVoor(double hertz);
+    // A refresh rate for every clock from now on instead of the screen's,
+    // as another display would have it; 0 goes back to the screen's.
+    static void ZetVerversing(double hertz);
 
 private:
     int beeldDuurMs_;

@@ -5,6 +5,7 @@
 #include "look/lettertypen.h"
 #include "score/scoretekening.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
@@ -31,7 +32,7 @@ LaatsteSlagBeeld::LaatsteSlagBeeld(QWidget* parent) : QWidget(parent)
 }
 
 void LaatsteSlagBeeld::Toon(const GespeeldeSlag& slag, const std::array<QString, 4>& namen,
-                            const std::array<QRect, 4>& plekken)
+                            const std::array<QRect, 4>& plekken, const std::vector<QRect>& vrijLaten)
 {
     QWidget* ouder = parentWidget();
     setGeometry(ouder->rect());
@@ -58,17 +59,63 @@ void LaatsteSlagBeeld::Toon(const GespeeldeSlag& slag, const std::array<QString,
         vak.moveTop(std::clamp(vak.top(), 0, std::max(0, height() - regel)));
         namen_[p]->setGeometry(vak);
     }
-    // The winner's card whole, on top of the cross.
-    if (slag.winnaar >= 1 && slag.winnaar <= 4)
-        kaarten_[slag.winnaar - 1]->raise();
+    // As they were played: the leader's card lowest, the last one on top.
+    if (slag.opkomer >= 1 && slag.opkomer <= 4)
+        for (int i = 0; i < 4; ++i)
+            kaarten_[(slag.opkomer - 1 + i) % 4]->raise();
+    for (SchaduwTekst* naam : namen_)
+        naam->raise();
     winnaarKaart_ = slag.winnaar >= 1 && slag.winnaar <= 4 ? plekken[slag.winnaar - 1] : QRect();
     kop_->ZetTekst(slag.winnaar >= 1 && slag.winnaar <= 4
                        ? QStringLiteral("De laatste slag ging naar %1.").arg(namen[slag.winnaar - 1])
                        : QString());
-    kop_->setGeometry(0, regel / 2, width(), regel + 2);
+    PlaatsKop(regel, vrijLaten);
+    if (!isVisible()) {
+        QWidget* focus = QApplication::focusWidget();
+        vorigeFocus_ = focus && focus != this && window()->isAncestorOf(focus) ? focus : nullptr;
+    }
     show();
     raise();
     setFocus();
+}
+
+void LaatsteSlagBeeld::PlaatsKop(int regel, const std::vector<QRect>& vrijLaten)
+{
+    // Where the table is free: above the cross's names, under them, or in
+    // a corner; over a hand or a name only when nothing else is free.
+    const int breedte = std::min(width(), kop_->fontMetrics().horizontalAdvance(kop_->Tekst()) + 8);
+    const int hoogte = regel + 2;
+    const int rand = std::max(4, regel / 3);
+    const QRect boven = namen_[2]->geometry();
+    const QRect onder = namen_[0]->geometry();
+    const int midden = (width() - breedte) / 2;
+    const std::array<QRect, 6> keuzes = {
+        QRect(midden, boven.top() - hoogte - rand, breedte, hoogte),
+        QRect(midden, onder.bottom() + 1 + rand, breedte, hoogte),
+        QRect(rand, rand, breedte, hoogte),
+        QRect(width() - breedte - rand, rand, breedte, hoogte),
+        QRect(rand, height() - hoogte - rand, breedte, hoogte),
+        QRect(width() - breedte - rand, height() - hoogte - rand, breedte, hoogte),
+    };
+    const auto vrij = [&](const QRect& vak) {
+        if (!rect().contains(vak))
+            return false;
+        for (const QRect& bezet : vrijLaten)
+            if (bezet.intersects(vak))
+                return false;
+        for (int p = 0; p < 4; ++p)
+            if (kaarten_[p]->geometry().intersects(vak) || namen_[p]->geometry().intersects(vak))
+                return false;
+        return true;
+    };
+    const auto plek = std::find_if(keuzes.begin(), keuzes.end(), vrij);
+    kop_->setGeometry(plek != keuzes.end() ? *plek : keuzes[0]);
+    kop_->raise();
+}
+
+QRect LaatsteSlagBeeld::KopPlek() const
+{
+    return kop_->geometry();
 }
 
 QString LaatsteSlagBeeld::Kop() const
@@ -101,6 +148,11 @@ void LaatsteSlagBeeld::mousePressEvent(QMouseEvent*)
 void LaatsteSlagBeeld::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    // Before the focus would move on to the next widget: back where it was,
+    // so Return and Space press "Doorgaan" again.
+    if (hasFocus() && vorigeFocus_ && vorigeFocus_->isVisible() && vorigeFocus_->isEnabled())
+        vorigeFocus_->setFocus(Qt::OtherFocusReason);
+    vorigeFocus_ = nullptr;
     emit Gesloten();
 }
 

@@ -4,7 +4,7 @@
 #include "speeltafel.h"
 
 #include "beeld.h"
-#include "beeldklok.h"
+#include "deling.h"
 #include "controls/ctlstatusbar.h"
 #include "controls/twips.h"
 #include "core/spel.h"
@@ -129,6 +129,7 @@ void Speeltafel::MaakTafel()
         imgOpTafel_[p] = new Beeld(fraSpelen_);
         imgOpTafel_[p]->hide();
     }
+    deling_ = new DelingBeeld(fraSpelen_);
     laatsteSlagBeeld_ = new LaatsteSlagBeeld(fraSpelen_);
     laatsteSlagBeeld_->setFont(KleineLetter());
     for (int i : {0, 10, 20, 30}) {
@@ -350,7 +351,7 @@ void Speeltafel::FormResize()
         fraEinde_->Schik();
 
     for (int p = 0; p < 4; ++p)
-        if (imgOpTafel_[p] != bewegend_)
+        if (!Beweegt(imgOpTafel_[p]))
             imgOpTafel_[p]->setGeometry(Pixels(in.opTafel[p]));
     if (laatsteSlagBeeld_->isVisible())
         ToonLaatsteSlag();
@@ -450,37 +451,6 @@ void Speeltafel::ToonRondjesVanSpeler(int p)
     if (n <= 9 && imgSlagen_[basis + n])
         imgSlagen_[basis + n]->Leeg();
     ZetNaamToegang(p);
-}
-
-bool Speeltafel::Verschuif(QWidget* beeld, QPoint van, QPoint naar, int n, int afloop, bool naarVoren)
-{
-    // Positions in twips; the step per axis truncates toward zero.
-    const int stapX = (naar.x() - van.x()) / n;
-    const int stapY = (naar.y() - van.y()) / n;
-    // From where it starts: never a frame at its old place.
-    beeld->move(NaarPixels(van.x()), NaarPixels(van.y()));
-    beeld->show();
-    if (naarVoren)
-        beeld->raise();
-    // A new game or the closing during a frame takes this table away.
-    const uint64_t tafel = tafelGeneratie_;
-    laatsteSlagBeeld_->hide();
-    bewegend_ = beeld;
-    const auto klaar = qScopeGuard([this] { bewegend_ = nullptr; });
-    BeeldKlok klok(this);
-    for (int h = 0; h <= n; ++h) {
-        beeld->move(NaarPixels(van.x() + h * stapX), NaarPixels(van.y() + h * stapY));
-        klok.WachtOpVolgendBeeld();
-        if (tafel != tafelGeneratie_ || gesloten_)
-            return false;
-    }
-    if (afloop == 1) {
-        beeld->hide();
-        beeld->move(NaarPixels(van.x()), NaarPixels(van.y()));
-    } else if (afloop == 2) {
-        beeld->move(NaarPixels(naar.x()), NaarPixels(naar.y()));
-    }
-    return true;
 }
 
 void Speeltafel::ToonContextMenu(QMenu* menu)

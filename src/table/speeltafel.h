@@ -15,7 +15,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QKeyEvent;
 class QLineEdit;
@@ -26,6 +28,7 @@ class QTimer;
 namespace wippel {
 
 class Beeld;
+class DelingBeeld;
 class HandLijst;
 struct KaartStaat;
 class clsVlinda;
@@ -151,9 +154,21 @@ private:
     int WaaierStap(int p) const; // twips between the cards of a fan
     void ZetKaartMaat();      // the cards' widgets to KaartMaat
     void ZetTekstMaat();      // names, pointer and bid panel to Schaal
-    // Moves a card in `stappen` + 1 frames; false when a new game or the
-    // closing took the table away meanwhile, and the card is no longer ours.
-    bool Verschuif(QWidget* beeld, QPoint van, QPoint naar, int stappen, int afloop, bool naarVoren);
+    // A card's way in twips: to `tussen` in the first `VerzamelDeel` of
+    // the time when it has one, then on to `naar`.
+    struct Vlucht {
+        QWidget* beeld = nullptr;
+        QPoint van;
+        QPoint naar;
+        std::optional<QPoint> tussen;
+    };
+    // Moves the cards together on the clock for `duur` seconds, a position
+    // each frame; false when a new game or the closing took the table away
+    // meanwhile, and the cards are no longer ours.
+    bool Beweeg(const std::vector<Vlucht>& vluchten, double duur);
+    bool Beweegt(const QWidget* beeld) const;
+    // The hands just dealt, flown in from the dealer.
+    void ToonDeling();
     void PlaatsPraatwolkje();
     void CentreerBiedPaneel();
     void ZetWatIsDit();
@@ -221,7 +236,8 @@ private:
     HandLijst* handLijst_ = nullptr;
     LaatsteSlagBeeld* laatsteSlagBeeld_ = nullptr;
     GespeeldeSlag laatsteSlag_;
-    QWidget* bewegend_ = nullptr; // the card in motion, which a new layout leaves alone
+    std::vector<QWidget*> bewegend_; // the cards in motion, which a new layout leaves alone
+    DelingBeeld* deling_ = nullptr;
     QLineEdit* txtNaamWijzig_ = nullptr;
     QTimer* timResize_ = nullptr;
 

@@ -7,6 +7,7 @@
 #include "controls/aankondiger.h"
 #include "controls/ctlstatusbar.h"
 #include "controls/twips.h"
+#include "deling.h"
 #include "core/spel.h"
 #include "hostess/vlinda.h"
 #include "score/podium.h"
@@ -56,11 +57,13 @@ void Speeltafel::NieuwSpelTafel()
     fraEinde_->VerbergGewonnen();
     fraTroef_->show();
     fraSpelen_->show();
+    deling_->Klaar();
     VerbergAdvies();
 }
 
 void Speeltafel::TafelLeeg()
 {
+    deling_->Klaar();
     ToonBeurt(0, 0);
     for (Beeld* beeld : imgInHanden_)
         if (beeld)
@@ -113,6 +116,8 @@ void Speeltafel::ToonTroef(const Kaart& kaart, const std::string& tooltip)
                         .arg(spel_.RondeNr)
                         .arg(n == 1 ? QStringLiteral("1 kaart") : QStringLiteral("%1 kaarten").arg(n))
                         .arg(Uitgesproken(kaart)));
+    // The trump is turned once the hands are dealt.
+    ToonDeling();
 }
 
 void Speeltafel::VerbergTroef()
@@ -132,53 +137,9 @@ void Speeltafel::ToonBeurt(int speler, int slagOpkomer)
         lblNaam_[p - 1]->ZetBeurt(p == speler, p == slagOpkomer);
 }
 
-void Speeltafel::SpeelKaart(int speler, int slot, const Kaart& kaart, const std::string& tooltip, int stappen)
-{
-    Beeld* hand = HandSlot(10 * (speler - 1) + (slot - 1));
-    Beeld* tafel = imgOpTafel_[speler - 1];
-    const QPoint van(PixelsNaarTwips(hand->x()), PixelsNaarTwips(hand->y()));
-    const Rechthoek& doel = indeling_.opTafel[speler - 1];
-    hand->hide();
-    tafel->ZetKaart(kaart);
-    tafel->setToolTip(Q(tooltip));
-    tafel->setAccessibleName(Q(spel_.Spelers[speler].Naam) + QStringLiteral(": ") + Uitgesproken(kaart));
-    KondigAan(this, Q(spel_.Spelers[speler].Naam) + QStringLiteral(" speelt ") + Uitgesproken(kaart));
-    // The window may have changed size while the card moved.
-    if (Verschuif(tafel, van, QPoint(int(doel.links), int(doel.boven)), stappen, 2, true))
-        tafel->setGeometry(Pixels(doel));
-}
-
-void Speeltafel::HaalKaartBinnen(int speler, int winnaar, int stappen)
-{
-    const Rechthoek& plek = indeling_.opTafel[speler - 1];
-    const double W = indeling_.fraSpelen.breedte;
-    const double H = indeling_.fraSpelen.hoogte;
-    const double w = plek.breedte;
-    const double h = plek.hoogte;
-    QPoint doel;
-    switch (winnaar) {
-    case 1: doel = QPoint(int(W / 2 - w), int(H)); break;
-    case 2: doel = QPoint(int(-w), int((H - h) / 2)); break;
-    case 3: doel = QPoint(int(W / 2 - w), int(-h)); break;
-    default: doel = QPoint(int(W), int((H - h) / 2)); break;
-    }
-    laatsteSlag_.kaarten[speler - 1] = spel_.OpTafel[speler];
-    laatsteSlag_.winnaar = winnaar;
-    // The last card played goes first.
-    if (speler == Vorige(spel_.LaatsteSlagOpkomer))
-        KondigAan(this, Q(spel_.Spelers[winnaar].Naam) + QStringLiteral(" haalt de slag"));
-    emit laatsteSlagBeschikbaar(true);
-    Beeld* kaart = imgOpTafel_[speler - 1];
-    if (!Verschuif(kaart, QPoint(int(plek.links), int(plek.boven)), doel, stappen, 1, false))
-        return;
-    kaart->hide();
-    // Back to its exact place for the next trick.
-    kaart->setGeometry(Pixels(plek));
-}
-
 void Speeltafel::ToonLaatsteSlag()
 {
-    if (laatsteSlag_.winnaar == 0 || bewegend_ || QApplication::activeModalWidget() || !fraSpelen_->isVisible())
+    if (laatsteSlag_.winnaar == 0 || !bewegend_.empty() || QApplication::activeModalWidget() || !fraSpelen_->isVisible())
         return;
     std::array<QString, 4> namen;
     std::array<QRect, 4> plekken;
@@ -186,7 +147,13 @@ void Speeltafel::ToonLaatsteSlag()
         namen[p - 1] = Q(spel_.Spelers[p].Naam);
         plekken[p - 1] = Pixels(indeling_.opTafel[p - 1]);
     }
-    laatsteSlagBeeld_->Toon(laatsteSlag_, namen, plekken);
+    // The caption leaves the hands, their names and markers in sight.
+    std::vector<QRect> vrijLaten;
+    for (QWidget* deel : fraSpelen_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (deel->isVisible() && (qobject_cast<Beeld*>(deel) || qobject_cast<SchaduwTekst*>(deel)) &&
+            std::find(imgOpTafel_.begin(), imgOpTafel_.end(), deel) == imgOpTafel_.end())
+            vrijLaten.push_back(deel->geometry());
+    laatsteSlagBeeld_->Toon(laatsteSlag_, namen, plekken, vrijLaten);
     QStringList kaarten;
     for (int p = 1; p <= 4; ++p)
         kaarten << namen[p - 1] + QLatin1Char(' ') + Uitgesproken(laatsteSlag_.kaarten[p - 1]);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Card moves in time: every position stays a frame on screen, the card
-// ends on its place, and a new game during a move leaves nothing behind.
+// Card moves in time: a move lasts as long on any screen, the card ends on
+// its place, a trick goes as one stack, and a new game during a move leaves
+// nothing behind.
 #include "core/spel.h"
 #include "table/beeldklok.h"
+#include "table/beweging.h"
 #include "resources/plaatjes.h"
 #include "score/scoretekening.h"
 #include "table/beeld.h"
@@ -42,10 +44,12 @@ class TestTafelBeweging : public QObject {
 private slots:
     void beeldduur_data();
     void beeldduur();
-    void bewegingDuurtBeelden_data();
-    void bewegingDuurtBeelden();
+    void bewegingOpDeKlok();
+    void slagAlsEenStapel();
     void nieuwSpelTijdensBeweging();
     void laatsteSlag();
+    void laatsteSlagGeeftFocusTerug_data();
+    void laatsteSlagGeeftFocusTerug();
 };
 
 void TestTafelBeweging::beeldduur_data()
@@ -66,40 +70,86 @@ void TestTafelBeweging::beeldduur()
     QCOMPARE(BeeldKlok::BeeldDuurVoor(hertz), ms);
 }
 
-void TestTafelBeweging::bewegingDuurtBeelden_data()
+void TestTafelBeweging::bewegingOpDeKlok()
 {
-    QTest::addColumn<int>("snelheid");
-    QTest::newRow("fastest") << 6;
-    QTest::newRow("default") << 4;
+    // The default move, on a screen of 60 and one of 144 frames a second.
+    Opstelling o("Animatiesnelheid = 4\r\n");
+    frmMain& v = o.venster();
+    Beeld* tafel = v.Tafel().TafelBeeld(3);
+    std::vector<std::pair<qint64, size_t>> metingen; // ms, positions
+    for (const double hertz : {60.0, 144.0}) {
+        BeeldKlok::ZetVerversing(hertz);
+        const QPoint hand = v.Tafel().HandBeeld(3, 1)->pos();
+        Spoor spoor;
+        tafel->installEventFilter(&spoor);
+        QElapsedTimer tijd;
+        tijd.start();
+        v.SpeelKaart(3, 1, Kaart{12, 2}, "", VerschuifStappen(4));
+        metingen.emplace_back(tijd.elapsed(), spoor.plekken.size());
+        tafel->removeEventFilter(&spoor);
+
+        QVERIFY(!spoor.plekken.empty());
+        QCOMPARE(spoor.plekken.front(), hand);
+        // Straight on, from the fan to the table, never back.
+        for (size_t i = 1; i < spoor.plekken.size(); ++i)
+            QVERIFY2(spoor.plekken[i].y() >= spoor.plekken[i - 1].y(),
+                     qPrintable(QStringLiteral("%1: %2 after %3").arg(i).arg(spoor.plekken[i].y()).arg(spoor.plekken[i - 1].y())));
+        QVERIFY(tafel->isVisible());
+        QCOMPARE(tafel->geometry(), Speeltafel::Pixels(v.Tafel().TafelIndeling().opTafel[2]));
+    }
+    BeeldKlok::ZetVerversing(0);
+    // However fast the screen, the move takes its time on the clock: never
+    // shorter, and (with slack for a busy machine) as long on both.
+    for (const auto& [ms, plekken] : metingen)
+        QVERIFY2(ms >= BewegingsDuur(4) * 1000 - 2, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    QVERIFY2(std::abs(metingen[1].first - metingen[0].first) <= 17 + 60,
+             qPrintable(QStringLiteral("%1 ms at 60 Hz, %2 ms at 144 Hz").arg(metingen[0].first).arg(metingen[1].first)));
+    // A faster screen shows more positions of the same way.
+    QVERIFY(metingen[1].second > metingen[0].second);
 }
 
-void TestTafelBeweging::bewegingDuurtBeelden()
+void TestTafelBeweging::slagAlsEenStapel()
 {
-    QFETCH(int, snelheid);
-    Opstelling o;
+    // Round one: one trick, collected as soon as the four cards lie.
+    Opstelling o("Animatiesnelheid = 4\r\n");
+    Spel& s = o.spel();
     frmMain& v = o.venster();
-    const int n = VerschuifStappen(snelheid);
-    const QPoint hand = v.Tafel().HandBeeld(3, 1)->pos();
-    Beeld* tafel = v.Tafel().TafelBeeld(3);
-    Spoor spoor;
-    tafel->installEventFilter(&spoor);
-
+    std::array<Spoor, 4> sporen;
+    std::array<std::vector<qint64>, 4> tijden;
     QElapsedTimer tijd;
     tijd.start();
-    v.SpeelKaart(3, 1, Kaart{12, 2}, "", n);
-    const qint64 verstreken = tijd.elapsed();
-
-    // n + 1 positions, each a frame: a little slack for the timer's grain.
-    const int beeld = BeeldKlok(&v).BeeldDuurMs();
-    QVERIFY2(verstreken >= (n + 1) * beeld * 95 / 100,
-             qPrintable(QStringLiteral("%1 ms for %2 frames").arg(verstreken).arg(n + 1)));
-    QVERIFY(!spoor.plekken.empty());
-    QCOMPARE(spoor.plekken.front(), hand);
-    // Straight on, from the fan to the table, never back.
-    for (size_t i = 1; i < spoor.plekken.size(); ++i)
-        QVERIFY2(spoor.plekken[i].y() >= spoor.plekken[i - 1].y(), qPrintable(QStringLiteral("%1: %2 after %3").arg(i).arg(spoor.plekken[i].y()).arg(spoor.plekken[i - 1].y())));
-    QVERIFY(tafel->isVisible());
-    QCOMPARE(tafel->geometry(), Speeltafel::Pixels(v.Tafel().TafelIndeling().opTafel[2]));
+    struct Tijdspoor : QObject {
+        std::vector<qint64>* tijden;
+        QElapsedTimer* tijd;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Move)
+                tijden->push_back(tijd->elapsed());
+            return false;
+        }
+    };
+    std::array<Tijdspoor, 4> klokken;
+    for (int p = 1; p <= 4; ++p) {
+        klokken[p - 1].tijden = &tijden[p - 1];
+        klokken[p - 1].tijd = &tijd;
+        v.Tafel().TafelBeeld(p)->installEventFilter(&sporen[p - 1]);
+        v.Tafel().TafelBeeld(p)->installEventFilter(&klokken[p - 1]);
+    }
+    while (s.RondeNr == 1)
+        wippel::test::SpeelMetAdvies(s);
+    // All four end on one spot off the table, the winner's way, together.
+    const QPoint einde = sporen[0].plekken.back();
+    qint64 eerst = tijden[0].back();
+    qint64 laatst = eerst;
+    for (int p = 1; p <= 4; ++p) {
+        QCOMPARE(sporen[p - 1].plekken.back(), einde);
+        eerst = std::min(eerst, tijden[p - 1].back());
+        laatst = std::max(laatst, tijden[p - 1].back());
+        QVERIFY(v.Tafel().TafelBeeld(p)->isHidden());
+    }
+    QVERIFY(!v.Tafel().Speelveld()->rect().contains(einde));
+    // One after the other, the last would leave three moves after the first.
+    QVERIFY2(laatst - eerst < BewegingsDuur(4) * 1000, qPrintable(QString::number(laatst - eerst)));
 }
 
 void TestTafelBeweging::nieuwSpelTijdensBeweging()
@@ -187,6 +237,61 @@ void TestTafelBeweging::laatsteSlag()
     QVERIFY(!actie->isEnabled());
     actie->trigger();
     QVERIFY(!slag->isVisible());
+}
+
+void TestTafelBeweging::laatsteSlagGeeftFocusTerug_data()
+{
+    QTest::addColumn<QSize>("venster");
+    QTest::newRow("start size") << QSize(648, 460);
+    QTest::newRow("1920 x 1050") << QSize(1920, 1050);
+}
+
+void TestTafelBeweging::laatsteSlagGeeftFocusTerug()
+{
+    QFETCH(QSize, venster);
+    Opstelling o;
+    Spel& s = o.spel();
+    frmMain& v = o.venster();
+    v.resize(venster);
+    v.Tafel().FormResize();
+    v.activateWindow();
+    // Into round two's bidding, knowing who led round one's trick.
+    int opkomer = 0;
+    while (s.RondeNr < 2 || s.toestand != Toestand::Voorspel) {
+        if (s.toestand == Toestand::KiesKaart)
+            opkomer = s.Opkomer;
+        wippel::test::SpeelMetAdvies(s);
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    v.MenuItems().mnuLaatsteSlag->trigger();
+    LaatsteSlagBeeld* slag = v.Tafel().LaatsteSlag();
+    QVERIFY(slag->hasFocus());
+
+    // Stacked as played: the leader's card lowest, each next one above it.
+    const QObjectList volgorde = slag->children();
+    for (int i = 1; i < 4; ++i) {
+        const int onder = (opkomer - 1 + i - 1) % 4 + 1;
+        const int boven = (opkomer - 1 + i) % 4 + 1;
+        QVERIFY2(volgorde.indexOf(slag->Kaart(onder)) < volgorde.indexOf(slag->Kaart(boven)),
+                 qPrintable(QStringLiteral("%1 over %2").arg(onder).arg(boven)));
+    }
+    // The caption covers no hand, name or marker, nor the trick itself.
+    const QRect kop = slag->KopPlek();
+    QVERIFY(slag->rect().contains(kop));
+    for (QWidget* deel : v.Tafel().Speelveld()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (deel != slag && deel->isVisible() && (qobject_cast<Beeld*>(deel) || qobject_cast<SchaduwTekst*>(deel)))
+            QVERIFY2(!deel->geometry().intersects(kop), qPrintable(deel->metaObject()->className()));
+    for (int p = 1; p <= 4; ++p) {
+        QVERIFY(!slag->Kaart(p)->geometry().intersects(kop));
+        QVERIFY(!slag->Naam(p)->geometry().intersects(kop));
+    }
+
+    // Closed, the keyboard is back where it was: a bid button still takes
+    // Return and Space.
+    QTest::keyClick(slag, Qt::Key_Escape);
+    QVERIFY(!slag->isVisible());
+    QCOMPARE(QApplication::focusWidget(), focus);
 }
 
 QTEST_MAIN(TestTafelBeweging)
