@@ -24,8 +24,8 @@ QString Tekst(const std::string& s)
 QString KiesMetBureaublad(QWidget* ouder, const QString& gebeurtenis, const QString& begin)
 {
     // libcanberra plays WAV and Ogg Vorbis.
-    return QFileDialog::getOpenFileName(ouder, QStringLiteral("Geluid voor \"%1\"").arg(gebeurtenis), begin,
-                                        QStringLiteral("Geluiden (*.wav *.ogg *.oga);;Alle bestanden (*)"));
+    return QFileDialog::getOpenFileName(ouder, frmGeluiden::tr("Geluid voor \"%1\"").arg(gebeurtenis), begin,
+                                        frmGeluiden::tr("Geluiden (*.wav *.ogg *.oga);;Alle bestanden (*)"));
 }
 
 } // namespace
@@ -33,13 +33,13 @@ QString KiesMetBureaublad(QWidget* ouder, const QString& gebeurtenis, const QStr
 frmGeluiden::frmGeluiden(Register& schema, GeluidSpeler& speler, QString eigenMap, QWidget* parent)
     : QDialog(parent), schema_(schema), speler_(speler), eigenMap_(std::move(eigenMap))
 {
-    setWindowTitle(QStringLiteral("Geluiden"));
+    setWindowTitle(tr("Geluiden"));
     kiezer_ = [this](const QString& gebeurtenis, const QString& begin) {
         return KiesMetBureaublad(this, gebeurtenis, begin);
     };
 
-    auto* uitleg = new QLabel(QStringLiteral("Kies bij elke gebeurtenis het geluid dat Wippel laat horen. "
-                                             "Zonder bestand blijft het stil."));
+    auto* uitleg = new QLabel(tr("Kies bij elke gebeurtenis het geluid dat Wippel laat horen. "
+                                 "Zonder bestand blijft het stil."));
     uitleg->setWordWrap(true);
 
     auto* rooster = new QGridLayout;
@@ -49,17 +49,17 @@ frmGeluiden::frmGeluiden(Register& schema, GeluidSpeler& speler, QString eigenMa
         auto* naam = new QLabel(gebeurtenis);
         txtPad_[i] = new QLineEdit;
         txtPad_[i]->setReadOnly(true);
-        txtPad_[i]->setPlaceholderText(QStringLiteral("(geen geluid)"));
+        txtPad_[i]->setPlaceholderText(tr("(geen geluid)"));
         txtPad_[i]->setMinimumWidth(320);
         naam->setBuddy(txtPad_[i]);
-        cmdKies_[i] = new QPushButton(QStringLiteral("Kiezen..."));
-        cmdWis_[i] = new QPushButton(QStringLiteral("Wissen"));
-        cmdStandaard_[i] = new QPushButton(QStringLiteral("Standaard"));
-        cmdTest_[i] = new QPushButton(QStringLiteral("Test"));
-        cmdKies_[i]->setToolTip(QStringLiteral("Een ander geluid kiezen voor \"%1\"").arg(gebeurtenis));
-        cmdWis_[i]->setToolTip(QStringLiteral("Geen geluid bij \"%1\"").arg(gebeurtenis));
-        cmdStandaard_[i]->setToolTip(QStringLiteral("Het eigen geluid van Wippel bij \"%1\"").arg(gebeurtenis));
-        cmdTest_[i]->setToolTip(QStringLiteral("Het geluid van \"%1\" laten horen").arg(gebeurtenis));
+        cmdKies_[i] = new QPushButton(tr("Kiezen..."));
+        cmdWis_[i] = new QPushButton(tr("Wissen"));
+        cmdStandaard_[i] = new QPushButton(tr("Standaard"));
+        cmdTest_[i] = new QPushButton(tr("Test"));
+        cmdKies_[i]->setToolTip(tr("Een ander geluid kiezen voor \"%1\"").arg(gebeurtenis));
+        cmdWis_[i]->setToolTip(tr("Geen geluid bij \"%1\"").arg(gebeurtenis));
+        cmdStandaard_[i]->setToolTip(tr("Het eigen geluid van Wippel bij \"%1\"").arg(gebeurtenis));
+        cmdTest_[i]->setToolTip(tr("Het geluid van \"%1\" laten horen").arg(gebeurtenis));
         for (QPushButton* knop : {cmdKies_[i], cmdWis_[i], cmdStandaard_[i], cmdTest_[i]})
             knop->setAutoDefault(false);
         connect(cmdKies_[i], &QPushButton::clicked, this, [this, i] { Kies(i); });
@@ -76,7 +76,7 @@ frmGeluiden::frmGeluiden(Register& schema, GeluidSpeler& speler, QString eigenMa
         Toon(i);
     }
 
-    auto* sluiten = new QPushButton(QStringLiteral("Sluiten"));
+    auto* sluiten = new QPushButton(tr("Sluiten"));
     sluiten->setDefault(true);
     connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
     auto* onder = new QHBoxLayout;

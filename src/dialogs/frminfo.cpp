@@ -4,6 +4,7 @@
 #include "resources/plaatjes.h"
 #include "look/lettertypen.h"
 #include "score/scoretekening.h"
+#include "taal/taal.h"
 #include "uitgave.h"
 
 #include <QApplication>
@@ -28,9 +29,6 @@ const QDate NulDatum(1899, 12, 30);
 constexpr int DerdeRegel = 240;
 // The licence line under "Dit programma is gratis." moves the button down.
 constexpr int LicentieRegel = 240;
-
-const std::array<const char*, 12> Maanden = {"januari", "februari", "maart",     "april",   "mei",      "juni",
-                                             "juli",    "augustus", "september", "oktober", "november", "december"};
 
 // A link: blue and underlined, red while a mouse button is held on it.
 class KoppelingLabel : public QLabel {
@@ -120,14 +118,12 @@ QLabel* Gecentreerd(QWidget* ouder, const QString& tekst, int top, int hoogte = 
 
 QString VersieRegel(int major, int minor, int revisie, const QDate& datum)
 {
-    QString regel = QStringLiteral("Versie %1.%2").arg(major).arg(minor, 2, 10, QLatin1Char('0'));
+    const QString versie = QStringLiteral("%1.%2").arg(major).arg(minor, 2, 10, QLatin1Char('0'));
+    // The day without a leading zero, the month in full, four digits of year.
+    const QString dag = Datumtaal().toString(datum, QStringLiteral("d MMMM yyyy"));
     if (revisie > 0)
-        regel += QStringLiteral(" revisie %1").arg(revisie);
-    return regel
-           + QStringLiteral(" (%1 %2 %3)")
-                 .arg(datum.day())
-                 .arg(QString::fromLatin1(Maanden[datum.month() - 1]))
-                 .arg(datum.year(), 4, 10, QLatin1Char('0'));
+        return frmInfo::tr("Versie %1 revisie %2 (%3)").arg(versie).arg(revisie).arg(dag);
+    return frmInfo::tr("Versie %1 (%2)").arg(versie, dag);
 }
 
 InfoAdressen InfoAdressen::VanDezeUitgave()
@@ -138,10 +134,10 @@ InfoAdressen InfoAdressen::VanDezeUitgave()
 
 void MeldNietGeopend(const Meldingen& meldingen, QWidget* ouder, const QString& adres)
 {
-    meldingen.toon(ouder, QStringLiteral("Fout"),
-                   QStringLiteral("Kan ") + adres
-                       + QStringLiteral(" niet openen. Er is op deze computer geen programma ingesteld dat dit "
-                                        "adres kan openen."),
+    meldingen.toon(ouder, frmInfo::tr("Fout"),
+                   frmInfo::tr("Kan %1 niet openen. Er is op deze computer geen programma ingesteld dat dit "
+                               "adres kan openen.")
+                       .arg(adres),
                    QMessageBox::Warning);
 }
 
@@ -155,15 +151,14 @@ frmInfo::frmInfo(QWidget* ouder, Meldingen meldingen, Openen openen, QString pro
 
     const QString titel = QString::fromUtf8(ApplicatieTitel);
     // The height follows from the lines the window gets.
-    MaakVastVenster(*this, QStringLiteral("Over ") + titel, 5055, 4935 + DerdeRegel + LicentieRegel);
+    MaakVastVenster(*this, tr("Over %1").arg(titel), 5055, 4935 + DerdeRegel + LicentieRegel);
 
     const QFileInfo bestand(programma);
     if (bestand.isFile())
         programmadatum_ = bestand.lastModified().date();
     else
-        meldingen_.toon(this, QStringLiteral("Fout"),
-                        QStringLiteral("Kan ") + programma + QStringLiteral(" niet vinden! Probeer ") + titel
-                            + QStringLiteral(" opnieuw te starten."),
+        meldingen_.toon(this, tr("Fout"),
+                        tr("Kan %1 niet vinden! Probeer %2 opnieuw te starten.").arg(programma, titel),
                         QMessageBox::Critical);
 
     auto* picIcon = new QLabel(this);
@@ -179,13 +174,12 @@ frmInfo::frmInfo(QWidget* ouder, Meldingen meldingen, Openen openen, QString pro
 
     const QString& email = adressen.email;
     const QString& webpagina = adressen.webpagina;
-    QLabel* beschrijving = Gecentreerd(
-        this,
-        QString::fromUtf8(AuteurCredit)
-            + (email.isEmpty() ? QString()
-                               : QStringLiteral(" Stuur je commentaar, opmerkingen, suggesties, vragen en fanmail "
-                                                "naar:")),
-        1080, 405 + DerdeRegel);
+    QLabel* beschrijving
+        = Gecentreerd(this,
+                      email.isEmpty() ? Vertaald("Uitgave", AuteurCredit)
+                                      : tr("%1 Stuur je commentaar, opmerkingen, suggesties, vragen en fanmail naar:")
+                                            .arg(Vertaald("Uitgave", AuteurCredit)),
+                      1080, 405 + DerdeRegel);
     beschrijving->setVisible(!beschrijving->text().trimmed().isEmpty());
     QPalette zwart = beschrijving->palette();
     zwart.setColor(QPalette::WindowText, Qt::black);
@@ -198,8 +192,7 @@ frmInfo::frmInfo(QWidget* ouder, Meldingen meldingen, Openen openen, QString pro
                          Twips(1320, top, 2415, 255));
     if (!email.isEmpty())
         top += 360;
-    Gecentreerd(this, webpagina.isEmpty() ? QString() : QStringLiteral("Kijk op Internet voor de nieuwste versie:"),
-                top);
+    Gecentreerd(this, webpagina.isEmpty() ? QString() : tr("Kijk op Internet voor de nieuwste versie:"), top);
     lblHomepage = Koppeling(webpagina, webpagina, Twips(1320, top + 240, 2415, 255));
     if (!webpagina.isEmpty())
         top += 705;
@@ -210,7 +203,7 @@ frmInfo::frmInfo(QWidget* ouder, Meldingen meldingen, Openen openen, QString pro
     top += 255;
 
     const QString& installatie = adressen.installatieprogramma;
-    auto* label1 = new QLabel(QStringLiteral("Het installatieprogramma is gemaakt met"), this);
+    auto* label1 = new QLabel(tr("Het installatieprogramma is gemaakt met"), this);
     label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     label1->setGeometry(Twips(240, top, 3135, 255));
     label1->setVisible(!installatie.isEmpty());
@@ -220,17 +213,17 @@ frmInfo::frmInfo(QWidget* ouder, Meldingen meldingen, Openen openen, QString pro
     if (!installatie.isEmpty())
         top += 240;
 
-    Gecentreerd(this, QString::fromUtf8(KaartachterkantCredit), top, 480);
+    Gecentreerd(this, Vertaald("Uitgave", KaartachterkantCredit), top, 480);
     top += 480;
-    Gecentreerd(this, QString::fromUtf8(GeluidenCredit), top, 480);
+    Gecentreerd(this, Vertaald("Uitgave", GeluidenCredit), top, 480);
     top += 480;
-    lblRegistratie = new QLabel(QStringLiteral("Dit programma is gratis."), this);
+    lblRegistratie = new QLabel(tr("Dit programma is gratis."), this);
     lblRegistratie->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblRegistratie->setGeometry(Twips(1560, top, 1935, 255));
-    lblLicentie = Gecentreerd(this, QString::fromUtf8(Licentie), top + LicentieRegel);
+    lblLicentie = Gecentreerd(this, Vertaald("Uitgave", Licentie), top + LicentieRegel);
     top += 360 + LicentieRegel;
 
-    cmdOK = new QPushButton(QStringLiteral("Oké."), this);
+    cmdOK = new QPushButton(tr("Oké."), this);
     cmdOK->setGeometry(Twips(1860, top, 1335, 375));
     setFixedSize(TwipsNaarPixels(5055), TwipsNaarPixels(top + 495));
     cmdOK->setDefault(true);

@@ -18,7 +18,8 @@ class QPushButton;
 namespace wippel {
 
 // "Versie 1.01 revisie 2 (9 maart 2005)": the minor number with at least two
-// digits, the revision only when above 0, the date with a Dutch month name.
+// digits, the revision only when above 0, the date with the month name of
+// the language in force.
 QString VersieRegel(int major, int minor, int revisie, const QDate& datum);
 
 // The addresses the window links to; an empty one leaves its line out.

@@ -21,13 +21,10 @@ namespace wippel {
 
 namespace {
 
-// The one-character boxes sit in gaps left open by spaces in the captions.
-const QString GoedVoor = QStringLiteral("10 punten +");
+// The one-character boxes sit in gaps left open by spaces in the captions,
+// so a caption is the words before its box, the gap and the words after.
 const QString GoedGat = QStringLiteral("         ");
-const QString GoedNa = QStringLiteral("punt(en) per slag");
-const QString FoutVoor = QStringLiteral("10 punten -");
 const QString FoutGat = QStringLiteral("          ");
-const QString FoutNa = QStringLiteral("per slag verschil");
 
 constexpr int VakBreedte = 18;
 // The text a box showed on opening: left as it was, it keeps the stored value.
@@ -62,48 +59,47 @@ QLineEdit* EenTekenVak(QWidget* ouder, int waarde, const QString& tooltip)
 frmPuntentelling::frmPuntentelling(Spel& spel, QWidget* ouder)
     : QDialog(ouder), spel_(spel)
 {
-    MaakVastVenster(*this, QStringLiteral("Puntentelling"), 4095, 3015);
+    MaakVastVenster(*this, tr("Puntentelling"), 4095, 3015);
     const Opties& o = spel_.opties;
+    const QString goedVoor = tr("10 punten +");
+    const QString foutVoor = tr("10 punten -");
 
-    auto* frame = new QGroupBox(QStringLiteral("Puntentelling"), this);
+    auto* frame = new QGroupBox(tr("Puntentelling"), this);
     frame->setGeometry(Twips(120, 120, 3855, 2280));
 
-    Label(frame, QStringLiteral("Goed voorspeld:"), 120, 300);
-    QLabel* lblPunten = Label(frame, GoedVoor + GoedGat + GoedNa, 360, 570);
-    Label(frame, QStringLiteral("Fout voorspeld:"), 120, 1020);
+    Label(frame, tr("Goed voorspeld:"), 120, 300);
+    QLabel* lblPunten = Label(frame, goedVoor + GoedGat + tr("punt(en) per slag"), 360, 570);
+    Label(frame, tr("Fout voorspeld:"), 120, 1020);
 
-    optFoutVoorspeldNul = new QRadioButton(QStringLiteral("0 punten"), frame);
-    optFoutVoorspeldNul->setToolTip(QStringLiteral("Een onjuiste voorspelling levert geen punten op"));
+    optFoutVoorspeldNul = new QRadioButton(tr("0 punten"), frame);
+    optFoutVoorspeldNul->setToolTip(tr("Een onjuiste voorspelling levert geen punten op"));
     optFoutVoorspeldNul->adjustSize();
     optFoutVoorspeldNul->move(TwipsNaarPixels(360), TwipsNaarPixels(1290));
 
-    optFoutVoorspeldAftrek = new QRadioButton(FoutVoor + FoutGat + FoutNa, frame);
-    optFoutVoorspeldAftrek->setToolTip(
-        QStringLiteral("Een onjuiste voorspelling levert 10 punten op, met aftrek van strafpunten"));
+    optFoutVoorspeldAftrek = new QRadioButton(foutVoor + FoutGat + tr("per slag verschil"), frame);
+    optFoutVoorspeldAftrek->setToolTip(tr("Een onjuiste voorspelling levert 10 punten op, met aftrek van strafpunten"));
     optFoutVoorspeldAftrek->adjustSize();
     optFoutVoorspeldAftrek->move(TwipsNaarPixels(360), TwipsNaarPixels(1620));
 
-    chkNegatiefMogelijk = new QCheckBox(QStringLiteral("Negatieve scores mogelijk"), frame);
-    chkNegatiefMogelijk->setToolTip(QStringLiteral("Toestaan dat je negatieve scores kunt halen"));
+    chkNegatiefMogelijk = new QCheckBox(tr("Negatieve scores mogelijk"), frame);
+    chkNegatiefMogelijk->setToolTip(tr("Toestaan dat je negatieve scores kunt halen"));
     chkNegatiefMogelijk->adjustSize();
     chkNegatiefMogelijk->move(TwipsNaarPixels(600), TwipsNaarPixels(1950));
 
-    txtPuntenPerSlag = EenTekenVak(
-        frame, o.PuntenPerSlag,
-        QStringLiteral("Als je goed hebt voorspeld, krijg je dit aantal punten per voorspelde slag"));
-    ZetInGat(txtPuntenPerSlag, lblPunten, 0, GoedVoor, GoedGat);
+    txtPuntenPerSlag = EenTekenVak(frame, o.PuntenPerSlag,
+                                   tr("Als je goed hebt voorspeld, krijg je dit aantal punten per voorspelde slag"));
+    ZetInGat(txtPuntenPerSlag, lblPunten, 0, goedVoor, GoedGat);
 
-    txtStrafpuntenPerSlag =
-        EenTekenVak(frame, o.StrafpuntenPerSlag, QStringLiteral("Dit aantal strafpunten wordt afgetrokken"));
+    txtStrafpuntenPerSlag = EenTekenVak(frame, o.StrafpuntenPerSlag, tr("Dit aantal strafpunten wordt afgetrokken"));
     QStyleOptionButton optie;
     optie.initFrom(optFoutVoorspeldAftrek);
     optie.text = optFoutVoorspeldAftrek->text();
     const QRect tekstVlak = style()->subElementRect(QStyle::SE_RadioButtonContents, &optie, optFoutVoorspeldAftrek);
-    ZetInGat(txtStrafpuntenPerSlag, optFoutVoorspeldAftrek, tekstVlak.left(), FoutVoor, FoutGat);
+    ZetInGat(txtStrafpuntenPerSlag, optFoutVoorspeldAftrek, tekstVlak.left(), foutVoor, FoutGat);
 
-    cmdOK = Knop(this, QStringLiteral("&OK..."), Twips(1440, 2520, 1215, 375));
+    cmdOK = Knop(this, tr("&OK..."), Twips(1440, 2520, 1215, 375));
     cmdOK->setDefault(true);
-    cmdAnnuleren = Knop(this, QStringLiteral("&Annuleren"), Twips(2760, 2520, 1215, 375));
+    cmdAnnuleren = Knop(this, tr("&Annuleren"), Twips(2760, 2520, 1215, 375));
 
     // Tab order follows the window from top to bottom.
     setTabOrder(txtPuntenPerSlag, optFoutVoorspeldNul);

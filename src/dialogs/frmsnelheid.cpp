@@ -34,7 +34,7 @@ CtlSlider* SnelheidVak(QWidget* ouder, const QString& titel, int y, const QStrin
 
     auto* links = new QLabel(langzaam, frame);
     links->setGeometry(Twips(180, 660, 3000, 255));
-    auto* rechts = new QLabel(QStringLiteral("Snel"), frame);
+    auto* rechts = new QLabel(frmSnelheid::tr("Snel"), frame);
     rechts->setGeometry(Twips(3015, 660, 900, 255));
     rechts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return slider;
@@ -50,16 +50,16 @@ int16_t Afgerond(float waarde)
 frmSnelheid::frmSnelheid(Opties& opties, QWidget* ouder)
     : QDialog(ouder), opties_(opties)
 {
-    MaakVastVenster(*this, QStringLiteral("Snelheid"), 4335, 3015);
+    MaakVastVenster(*this, tr("Snelheid"), 4335, 3015);
 
-    sldAniSnelheid = SnelheidVak(this, QStringLiteral("Animaties"), 120,
-                                 QStringLiteral("Langzaam (voor snelle computers)"), opties_.Animatiesnelheid);
-    sldSpelSnelheid = SnelheidVak(this, QStringLiteral("Spelverloop"), 1320,
-                                  QStringLiteral("Langzaam (voor langzame mensen)"), opties_.Spelsnelheid);
+    sldAniSnelheid
+        = SnelheidVak(this, tr("Animaties"), 120, tr("Langzaam (voor snelle computers)"), opties_.Animatiesnelheid);
+    sldSpelSnelheid
+        = SnelheidVak(this, tr("Spelverloop"), 1320, tr("Langzaam (voor langzame mensen)"), opties_.Spelsnelheid);
 
-    cmdOk = Knop(this, QStringLiteral("&Ok"), Twips(1680, 2520, 1215, 375));
+    cmdOk = Knop(this, tr("&Ok"), Twips(1680, 2520, 1215, 375));
     cmdOk->setDefault(true);
-    cmdAnnuleren = Knop(this, QStringLiteral("&Annuleren"), Twips(3000, 2520, 1215, 375));
+    cmdAnnuleren = Knop(this, tr("&Annuleren"), Twips(3000, 2520, 1215, 375));
 
     connect(cmdOk, &QPushButton::clicked, this, &frmSnelheid::Ok);
     connect(cmdAnnuleren, &QPushButton::clicked, this, &QDialog::reject);

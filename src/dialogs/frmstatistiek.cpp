@@ -39,24 +39,24 @@ frmStatistiek::frmStatistiek(Statistiek& statistiek, IniOpslag& opslag, Tijdstip
     : QDialog(ouder), statistiek_(statistiek), opslag_(opslag), sessieStart_(sessieStart),
       meldingen_(std::move(meldingen)), klok_(std::move(klok))
 {
-    MaakVastVenster(*this, QStringLiteral("Statistiek"), 6135, 4455);
+    MaakVastVenster(*this, tr("Statistiek"), 6135, 4455);
 
-    fraScore = Vak(this, QStringLiteral("Score"), 120, 120, 2055);
-    fraTijd = Vak(this, QStringLiteral("Tijd"), 3120, 120, 2055);
-    fraVoorspellen = Vak(this, QStringLiteral("Voorspellen"), 120, 2280, 1575);
-    fraSpellen = Vak(this, QStringLiteral("Spellen"), 3120, 2280, 1575);
+    fraScore = Vak(this, tr("Score"), 120, 120, 2055);
+    fraTijd = Vak(this, tr("Tijd"), 3120, 120, 2055);
+    fraVoorspellen = Vak(this, tr("Voorspellen"), 120, 2280, 1575);
+    fraSpellen = Vak(this, tr("Spellen"), 3120, 2280, 1575);
 
     cmdInfo = Knop(this, QString(), Twips(120, 3960, 375, 375));
     cmdInfo->setIcon(InfoIcoon());
-    cmdInfo->setToolTip(QStringLiteral("Klik hier voor extra uitleg"));
-    cmdConclusies = Knop(this, QStringLiteral("&Conclusies..."), Twips(2160, 3960, 1215, 375));
-    cmdConclusies->setToolTip(QStringLiteral("Klik er maar op, het is leuk"));
-    cmdWissen = Knop(this, QStringLiteral("Wissen..."), Twips(3480, 3960, 1215, 375));
-    cmdWissen->setToolTip(QStringLiteral("Statistiek wissen"));
-    cmdOk = Knop(this, QStringLiteral("&Ok"), Twips(4800, 3960, 1215, 375));
+    cmdInfo->setToolTip(tr("Klik hier voor extra uitleg"));
+    cmdConclusies = Knop(this, tr("&Conclusies..."), Twips(2160, 3960, 1215, 375));
+    cmdConclusies->setToolTip(tr("Klik er maar op, het is leuk"));
+    cmdWissen = Knop(this, tr("Wissen..."), Twips(3480, 3960, 1215, 375));
+    cmdWissen->setToolTip(tr("Statistiek wissen"));
+    cmdOk = Knop(this, tr("&Ok"), Twips(4800, 3960, 1215, 375));
     cmdOk->setDefault(true);
-    cmdGeschiedenis = Knop(this, QStringLiteral("Geschiedenis..."), Twips(720, 3960, 1215, 375));
-    cmdGeschiedenis->setToolTip(QStringLiteral("Je gespeelde spellen"));
+    cmdGeschiedenis = Knop(this, tr("Geschiedenis..."), Twips(720, 3960, 1215, 375));
+    cmdGeschiedenis->setToolTip(tr("Je gespeelde spellen"));
     cmdGeschiedenis->hide();
 
     connect(cmdInfo, &QPushButton::clicked, this, &frmStatistiek::Info);
@@ -119,7 +119,7 @@ void frmStatistiek::VulVak(QGroupBox* vak, const std::vector<StatistiekRij>& rij
         // A screen reader gets caption and figure together, the hours in full.
         QString naam = r.bijschrift->text() + QLatin1Char(' ') + waarde;
         if (!rij.eenheid.empty())
-            naam += rij.eenheid == "u" ? QStringLiteral(" uur") : QLatin1Char(' ') + r.eenheid->text();
+            naam += QLatin1Char(' ') + (rij.uren ? tr("uur") : r.eenheid->text());
         r.waarde->setAccessibleName(naam);
 
         const QString tooltip = metTooltips ? QString::fromStdString(rij.tooltip) : QString();
@@ -151,22 +151,22 @@ QLabel* frmStatistiek::Waarde(const QString& bijschrift) const
 
 void frmStatistiek::Info()
 {
-    meldingen_.toon(this, QStringLiteral("Statistiek"),
-                    QStringLiteral("Houd de muis stil boven een gegeven waar je meer over wilt weten. "
-                                   "Dit kan alleen in de vakken Score en Voorspellen."),
+    meldingen_.toon(this, tr("Statistiek"),
+                    tr("Houd de muis stil boven een gegeven waar je meer over wilt weten. "
+                       "Dit kan alleen in de vakken Score en Voorspellen."),
                     QMessageBox::Information);
 }
 
 void frmStatistiek::ToonConclusies()
 {
-    meldingen_.toon(this, QStringLiteral("Observatie van Vlinda"),
-                    QString::fromStdString(Conclusies(statistiek_, klok_().datum)), QMessageBox::Information);
+    meldingen_.toon(this, tr("Observatie van Vlinda"), QString::fromStdString(Conclusies(statistiek_, klok_().datum)),
+                    QMessageBox::Information);
 }
 
 void frmStatistiek::Wissen()
 {
-    if (!meldingen_.vraagWissen(this, QStringLiteral("Statistiek"),
-                                QStringLiteral("Weet je zeker dat je alle statistiekgegevens wilt verwijderen?")))
+    if (!meldingen_.vraagWissen(this, tr("Statistiek"),
+                                tr("Weet je zeker dat je alle statistiekgegevens wilt verwijderen?")))
         return;
     const Tijdstip nu = klok_();
     WisStatistiek(statistiek_, nu.datum);

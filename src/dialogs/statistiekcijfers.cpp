@@ -2,6 +2,7 @@
 #include "statistiekcijfers.h"
 
 #include "storage/records.h"
+#include "taal/tekst.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,12 +66,12 @@ StatistiekRij Ingesprongen(StatistiekRij rij)
 std::string AfwijkingTooltip(const Statistiek& s)
 {
     if (s.FoutAant == 0)
-        return "Voorspel je te veel of te weinig";
+        return WIPPEL_TR("Statistiek", "Voorspel je te veel of te weinig");
     if (s.FoutSaldo == 0)
-        return "Nul: gemiddeld evenveel gehaald als voorspeld";
+        return WIPPEL_TR("Statistiek", "Nul: gemiddeld evenveel gehaald als voorspeld");
     if (s.FoutSaldo < 0)
-        return "Negatief: minder gehaald dan voorspeld; te hoog voorspeld";
-    return "Positief: meer gehaald dan voorspeld; te laag voorspeld";
+        return WIPPEL_TR("Statistiek", "Negatief: minder gehaald dan voorspeld; te hoog voorspeld");
+    return WIPPEL_TR("Statistiek", "Positief: meer gehaald dan voorspeld; te laag voorspeld");
 }
 
 std::string Plaats(const Statistiek& s, int plaats)
@@ -97,14 +98,15 @@ std::string ScoreZin(float gemiddelde)
     if (score < 0)
         return {};
     if (score <= 100)
-        return "Je hebt duidelijk nog geen kaas gegeten van het spel. Meer oefenen is het devies. ";
+        return WIPPEL_TR("Statistiek",
+                         "Je hebt duidelijk nog geen kaas gegeten van het spel. Meer oefenen is het devies. ");
     if (score <= 120)
-        return "Je prestaties zijn matig. ";
+        return WIPPEL_TR("Statistiek", "Je prestaties zijn matig. ");
     if (score <= 130)
-        return "Je speelt redelijk Wippel. ";
+        return WIPPEL_TR("Statistiek", "Je speelt redelijk Wippel. ");
     if (score <= 140)
-        return "Je speelt vrij aardig Wippel. ";
-    return "Je bent goed. ";
+        return WIPPEL_TR("Statistiek", "Je speelt vrij aardig Wippel. ");
+    return WIPPEL_TR("Statistiek", "Je bent goed. ");
 }
 
 std::string VoorspelZin(const Statistiek& s)
@@ -113,9 +115,9 @@ std::string VoorspelZin(const Statistiek& s)
         return {};
     const double d = static_cast<double>(s.FoutSaldo) / s.FoutAant;
     if (d < -0.3)
-        return "Wees wat minder optimistisch bij het voorspellen. ";
+        return WIPPEL_TR("Statistiek", "Wees wat minder optimistisch bij het voorspellen. ");
     if (d > 0.3)
-        return "Wees wat minder pessimistisch bij het voorspellen. ";
+        return WIPPEL_TR("Statistiek", "Wees wat minder pessimistisch bij het voorspellen. ");
     return {};
 }
 
@@ -132,15 +134,22 @@ std::string HoeVaakZin(const Statistiek& s, int64_t dagen)
     const bool weinigDagen = r <= 0.1f;
     if (f <= 2.0f) {
         if (weinigDagen)
-            return "Je speelt het spel zeer weinig. Je vindt het duidelijk niet leuk. Misschien wordt het tijd om "
-                   "Wippel van de computer te verwijderen. \n";
-        return "Je speelt vrij vaak een spelletje Wippel. Het lijkt erop dat je het leuk vindt. \n";
+            return WIPPEL_TR(
+                "Statistiek",
+                "Je speelt het spel zeer weinig. Je vindt het duidelijk niet leuk. Misschien wordt het tijd om "
+                "Wippel van de computer te verwijderen. \n");
+        return WIPPEL_TR("Statistiek",
+                         "Je speelt vrij vaak een spelletje Wippel. Het lijkt erop dat je het leuk vindt. \n");
     }
     if (weinigDagen)
-        return "Je speelt af en toe een aantal spelletjes. Je hebt een druk bestaan. Doe het wat rustiger aan en "
-               "neem het leven niet te serieus. \n";
-    return "Je bent fan van Wippel. Je vindt het zelfs zo leuk, dat je niet meer achter de computer weg te slaan "
-           "bent. Een goede reden om eens een e-mailtje te schrijven aan de auteur! \n";
+        return WIPPEL_TR(
+            "Statistiek",
+            "Je speelt af en toe een aantal spelletjes. Je hebt een druk bestaan. Doe het wat rustiger aan en "
+            "neem het leven niet te serieus. \n");
+    return WIPPEL_TR(
+        "Statistiek",
+        "Je bent fan van Wippel. Je vindt het zelfs zo leuk, dat je niet meer achter de computer weg te slaan "
+        "bent. Een goede reden om eens een e-mailtje te schrijven aan de auteur! \n");
 }
 
 } // namespace
@@ -182,66 +191,78 @@ StatistiekVakken StatistiekTonen(const Statistiek& s, int64_t minutenSessie, con
 
     StatistiekVakken v;
     v.score = {
-        Rij("Gemiddelde:", voltooid ? Getal(Afgerond(s.Gemiddelde)) : Streepje,
-            "150 is goed, 120 is redelijk, 90 is slecht"),
-        Ingesprongen(Rij("PC-gemiddelde:", voltooid ? Getal(Afgerond(s.PCGemiddelde)) : Streepje,
-                         "Ter vergelijking")),
-        Rij("Eerste plaats:", Plaats(s, 1), "100% = alles gewonnen"),
-        Rij("Tweede plaats:", Plaats(s, 2), "100% = altijd tweede geworden"),
-        Rij("Derde plaats:", Plaats(s, 3), "100% = altijd derde geworden"),
-        Rij("Laatste plaats:", Plaats(s, 4), "100% = alles verloren"),
+        Rij(WIPPEL_TR("Statistiek", "Gemiddelde:"), voltooid ? Getal(Afgerond(s.Gemiddelde)) : Streepje,
+            WIPPEL_TR("Statistiek", "150 is goed, 120 is redelijk, 90 is slecht")),
+        Ingesprongen(Rij(WIPPEL_TR("Statistiek", "PC-gemiddelde:"),
+                         voltooid ? Getal(Afgerond(s.PCGemiddelde)) : Streepje,
+                         WIPPEL_TR("Statistiek", "Ter vergelijking"))),
+        Rij(WIPPEL_TR("Statistiek", "Eerste plaats:"), Plaats(s, 1), WIPPEL_TR("Statistiek", "100% = alles gewonnen")),
+        Rij(WIPPEL_TR("Statistiek", "Tweede plaats:"), Plaats(s, 2),
+            WIPPEL_TR("Statistiek", "100% = altijd tweede geworden")),
+        Rij(WIPPEL_TR("Statistiek", "Derde plaats:"), Plaats(s, 3),
+            WIPPEL_TR("Statistiek", "100% = altijd derde geworden")),
+        Rij(WIPPEL_TR("Statistiek", "Laatste plaats:"), Plaats(s, 4), WIPPEL_TR("Statistiek", "100% = alles verloren")),
     };
 
     v.tijd = {
-        Rij("Duur van deze sessie:", Duur(minutenSessie)),
-        Rij("Totaal gespeeld:", Duur(totaal)),
+        Rij(WIPPEL_TR("Statistiek", "Duur van deze sessie:"), Duur(minutenSessie)),
+        Rij(WIPPEL_TR("Statistiek", "Totaal gespeeld:"), Duur(totaal)),
         // The running session is at least one, also in a record that says 0.
-        Rij("Gem. duur per sessie:", Duur(totaal / std::max<int64_t>(s.Sessies, 1))),
-        Rij("Dagen sinds eerste sessie:", Getal(dagen)),
-        Rij("Aantal dagen gespeeld:", Getal(s.DagenGespeeld)),
+        Rij(WIPPEL_TR("Statistiek", "Gem. duur per sessie:"), Duur(totaal / std::max<int64_t>(s.Sessies, 1))),
+        Rij(WIPPEL_TR("Statistiek", "Dagen sinds eerste sessie:"), Getal(dagen)),
+        Rij(WIPPEL_TR("Statistiek", "Aantal dagen gespeeld:"), Getal(s.DagenGespeeld)),
     };
-    for (int i = 0; i < 3; ++i)
-        v.tijd[i].eenheid = "u";
+    for (int i = 0; i < 3; ++i) {
+        v.tijd[i].eenheid = WIPPEL_TR("Statistiek", "u");
+        v.tijd[i].uren = true;
+    }
 
     v.voorspellen = {
-        Rij("Gemiddeld voorspeld:", ProcentVan(s.TotaalVoorspeld, s.TotaalVoorspeldMax),
-            "0% = steeds 0 voorspellen; 100% is steeds het maximum voorspellen. 25% is normaal."),
-        Rij("Goed voorspeld:", ProcentVan(s.GoedAant, static_cast<long long>(s.GoedAant) + s.FoutAant),
-            "Hoe hoger, hoe beter"),
-        Rij("Afwijking bij fout:",
+        Rij(WIPPEL_TR("Statistiek", "Gemiddeld voorspeld:"), ProcentVan(s.TotaalVoorspeld, s.TotaalVoorspeldMax),
+            WIPPEL_TR("Statistiek",
+                      "0% = steeds 0 voorspellen; 100% is steeds het maximum voorspellen. 25% is normaal.")),
+        Rij(WIPPEL_TR("Statistiek", "Goed voorspeld:"),
+            ProcentVan(s.GoedAant, static_cast<long long>(s.GoedAant) + s.FoutAant),
+            WIPPEL_TR("Statistiek", "Hoe hoger, hoe beter")),
+        Rij(WIPPEL_TR("Statistiek", "Afwijking bij fout:"),
             s.FoutAant == 0 ? Streepje : Afwijking(static_cast<double>(s.FoutSaldo) / s.FoutAant, notatie),
             AfwijkingTooltip(s)),
-        Rij("Rondgemaakt:", ProcentVan(s.Rondgemaakt, static_cast<long long>(s.Rondgemaakt) + s.NietRondgemaakt),
-            "Lager is moeilijker, spannender en leuker."),
+        Rij(WIPPEL_TR("Statistiek", "Rondgemaakt:"),
+            ProcentVan(s.Rondgemaakt, static_cast<long long>(s.Rondgemaakt) + s.NietRondgemaakt),
+            WIPPEL_TR("Statistiek", "Lager is moeilijker, spannender en leuker.")),
     };
 
-    StatistiekRij waarvanVoltooid = Ingesprongen(Rij(
-        "Waarvan voltooid:", s.SpellenBegonnen == 0 ? Streepje
-                                                    : Getal(s.SpellenVoltooid) + " ("
-                                                          + Procent(static_cast<double>(s.SpellenVoltooid)
-                                                                    / s.SpellenBegonnen)
-                                                          + ")"));
+    StatistiekRij waarvanVoltooid
+        = Ingesprongen(Rij(WIPPEL_TR("Statistiek", "Waarvan voltooid:"),
+                           s.SpellenBegonnen == 0 ? Streepje
+                                                  : Getal(s.SpellenVoltooid) + " ("
+                                   + Procent(static_cast<double>(s.SpellenVoltooid) / s.SpellenBegonnen) + ")"));
     waarvanVoltooid.breed = true;
     v.spellen = {
-        Rij("Aantal sessies:", Getal(s.Sessies)),
-        Rij("Spellen begonnen:", Getal(s.SpellenBegonnen)),
+        Rij(WIPPEL_TR("Statistiek", "Aantal sessies:"), Getal(s.Sessies)),
+        Rij(WIPPEL_TR("Statistiek", "Spellen begonnen:"), Getal(s.SpellenBegonnen)),
         waarvanVoltooid,
-        Rij("Spellen per dag:", EenDecimaal(static_cast<double>(s.SpellenBegonnen) / dagen, notatie)),
+        Rij(WIPPEL_TR("Statistiek", "Spellen per dag:"),
+            EenDecimaal(static_cast<double>(s.SpellenBegonnen) / dagen, notatie)),
     };
     return v;
 }
 
 std::string Conclusies(const Statistiek& s, const Datum& vandaag)
 {
-    std::string tekst = "Op grond van de huidige statistische gegevens, bijgehouden door Vlinda, kan ze het volgende "
-                        "over je zeggen:\n\n";
+    std::string tekst
+        = WIPPEL_TR("Statistiek",
+                    "Op grond van de huidige statistische gegevens, bijgehouden door Vlinda, kan ze het volgende "
+                    "over je zeggen:\n\n");
     if (s.SpellenVoltooid == 0)
-        return tekst + "Op dit moment is het nog niet mogelijk om conclusies te trekken over je kaartgedrag; je "
-                       "hebt nog geen enkel spel voltooid. ";
+        return tekst
+            + WIPPEL_TR("Statistiek",
+                        "Op dit moment is het nog niet mogelijk om conclusies te trekken over je kaartgedrag; je "
+                        "hebt nog geen enkel spel voltooid. ");
     tekst += ScoreZin(s.Gemiddelde);
     tekst += VoorspelZin(s);
     if (s.SpellenBegonnen > 0 && static_cast<double>(s.SpellenVoltooid) / s.SpellenBegonnen < 0.5)
-        tekst += "Veel spellen maak je niet af. ";
+        tekst += WIPPEL_TR("Statistiek", "Veel spellen maak je niet af. ");
     tekst += HoeVaakZin(s, DagenSindsEersteSessie(s.InstallDate, vandaag));
     return tekst;
 }

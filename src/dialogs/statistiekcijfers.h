@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the statistics window shows, without the window: the figures of its
 // four boxes with their tooltips, Vlinda's verdict on the player, and the
-// clearing of the record.
+// clearing of the record. The texts are in the language in force.
 #pragma once
 
 #include "core/datum.h"
@@ -24,6 +24,7 @@ struct StatistiekRij {
     std::string waarde;
     std::string tooltip;     // empty: none
     std::string eenheid;     // after the value ("u" for hours)
+    bool uren = false;       // the value is a number of hours
     bool ingesprongen = false;
     bool breed = false;      // the completed-games value needs more room
 };

@@ -6,19 +6,23 @@
 
 // AuteurEmail and AuteurWebpagina, given when the game is built.
 #include "dialogs/adressen.h"
+#include "taal/tekst.h"
 
 namespace wippel {
 
 inline constexpr const char* ApplicatieTitel = "Wippel";
 
-inline constexpr const char* AuteurCredit = "Wippel is gemaakt door het Wippel-team.";
+// The credits are marked for translation; the window shows them translated.
+inline constexpr const char* AuteurCredit = WIPPEL_NOOP("Uitgave", "Wippel is gemaakt door het Wippel-team.");
 
 // The tool that built the installer, with its web page.
 inline constexpr const char* InstallatieprogrammaPagina = "";
 
-inline constexpr const char* KaartachterkantCredit = "De kaartachterkant met het schaap is getekend voor Wippel.";
-inline constexpr const char* GeluidenCredit = "De geluiden zijn gemaakt voor Wippel.";
+inline constexpr const char* KaartachterkantCredit
+    = WIPPEL_NOOP("Uitgave", "De kaartachterkant met het schaap is getekend voor Wippel.");
+inline constexpr const char* GeluidenCredit = WIPPEL_NOOP("Uitgave", "De geluiden zijn gemaakt voor Wippel.");
 
-inline constexpr const char* Licentie = "Wippel is vrije software onder de GNU GPL, versie 3 of later.";
+inline constexpr const char* Licentie
+    = WIPPEL_NOOP("Uitgave", "Wippel is vrije software onder de GNU GPL, versie 3 of later.");
 
 } // namespace wippel

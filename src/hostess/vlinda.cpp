@@ -5,6 +5,8 @@
 
 #include "core/kaart.h"
 #include "core/willekeur.h"
+#include "kaartwoorden.h"
+#include "taal/tekst.h"
 
 #include <ctime>
 
@@ -23,12 +25,12 @@ int UurVanDeKlok()
 const char* Groet(int uur)
 {
     if (uur >= 5 && uur <= 11)
-        return "Goedemorgen.";
+        return WIPPEL_NOOP("Vlinda", "Goedemorgen.");
     if (uur >= 12 && uur <= 17)
-        return "Goedemiddag.";
+        return WIPPEL_NOOP("Vlinda", "Goedemiddag.");
     if (uur >= 18 && uur <= 23)
-        return "Goedenavond.";
-    return "Goedenacht.";
+        return WIPPEL_NOOP("Vlinda", "Goedenavond.");
+    return WIPPEL_NOOP("Vlinda", "Goedenacht.");
 }
 
 struct Oordeel {
@@ -39,23 +41,23 @@ struct Oordeel {
 
 // Each row holds the totals from its own lower bound up to the next row's.
 constexpr Oordeel Oordelen[] = {
-    {0, "Wat ben je slecht!", "Je kunt het niet."},
-    {50, "Je moet nog flink oefenen.", "Slecht."},
-    {80, "Goed, voor een beginner.", "Beter je best doen."},
-    {90, "Een magere score.", "Matig gespeeld."},
-    {100, "Het kon erger.", "Het kan beter."},
-    {110, "Niet geweldig.", "Het kan beter."},
-    {120, "Redelijk goed gespeeld.", "Een aardige score."},
-    {130, "Goed gespeeld.", "Een goede score."},
-    {140, "Een mooie score.", "Een prima score."},
-    {150, "Je weet hoe dit spel gaat.", "Goed gespeeld."},
-    {160, "Heel goed gedaan.", "Zeer goed."},
-    {170, "Uitstekend gespeeld.", "Je bent hier goed in!"},
-    {180, "Je bent een expert.", "Uitmuntend."},
-    {190, "Excellent gespeeld.", "Bijzonder goed."},
-    {200, "Reden voor feest!", "Uitzonderlijk goed."},
-    {210, "Bel de krant!", "Fabuleus!"},
-    {220, "Een fabelachtige score.", "Niet te geloven!"},
+    {0, WIPPEL_NOOP("Vlinda", "Wat ben je slecht!"), WIPPEL_NOOP("Vlinda", "Je kunt het niet.")},
+    {50, WIPPEL_NOOP("Vlinda", "Je moet nog flink oefenen."), WIPPEL_NOOP("Vlinda", "Slecht.")},
+    {80, WIPPEL_NOOP("Vlinda", "Goed, voor een beginner."), WIPPEL_NOOP("Vlinda", "Beter je best doen.")},
+    {90, WIPPEL_NOOP("Vlinda", "Een magere score."), WIPPEL_NOOP("Vlinda", "Matig gespeeld.")},
+    {100, WIPPEL_NOOP("Vlinda", "Het kon erger."), WIPPEL_NOOP("Vlinda", "Het kan beter.")},
+    {110, WIPPEL_NOOP("Vlinda", "Niet geweldig."), WIPPEL_NOOP("Vlinda", "Het kan beter.")},
+    {120, WIPPEL_NOOP("Vlinda", "Redelijk goed gespeeld."), WIPPEL_NOOP("Vlinda", "Een aardige score.")},
+    {130, WIPPEL_NOOP("Vlinda", "Goed gespeeld."), WIPPEL_NOOP("Vlinda", "Een goede score.")},
+    {140, WIPPEL_NOOP("Vlinda", "Een mooie score."), WIPPEL_NOOP("Vlinda", "Een prima score.")},
+    {150, WIPPEL_NOOP("Vlinda", "Je weet hoe dit spel gaat."), WIPPEL_NOOP("Vlinda", "Goed gespeeld.")},
+    {160, WIPPEL_NOOP("Vlinda", "Heel goed gedaan."), WIPPEL_NOOP("Vlinda", "Zeer goed.")},
+    {170, WIPPEL_NOOP("Vlinda", "Uitstekend gespeeld."), WIPPEL_NOOP("Vlinda", "Je bent hier goed in!")},
+    {180, WIPPEL_NOOP("Vlinda", "Je bent een expert."), WIPPEL_NOOP("Vlinda", "Uitmuntend.")},
+    {190, WIPPEL_NOOP("Vlinda", "Excellent gespeeld."), WIPPEL_NOOP("Vlinda", "Bijzonder goed.")},
+    {200, WIPPEL_NOOP("Vlinda", "Reden voor feest!"), WIPPEL_NOOP("Vlinda", "Uitzonderlijk goed.")},
+    {210, WIPPEL_NOOP("Vlinda", "Bel de krant!"), WIPPEL_NOOP("Vlinda", "Fabuleus!")},
+    {220, WIPPEL_NOOP("Vlinda", "Een fabelachtige score."), WIPPEL_NOOP("Vlinda", "Niet te geloven!")},
 };
 
 } // namespace
@@ -107,7 +109,7 @@ void clsVlinda::BiedTerugblikAan(int ronde)
 {
     if (!scherm_ || spel_.opties.Spelhulp || !spel_.opties.Commentaar)
         return;
-    const std::string tekst = TerugblikAanbod;
+    const std::string tekst = Vertaal("Vlinda", TerugblikAanbod);
     scherm_->ToonAanbod(tekst, PraatwolkjeBreedte(tekst, true), Spreektijd(tekst) + AanbodExtraTijd, ronde);
 }
 
@@ -117,78 +119,111 @@ void clsVlinda::VulTeksten(Gebeurtenis g)
     const bool slechtSpel = s.RondeNr >= 3 && Gemiddelde() <= 3;
 
     if (g == Gebeurtenis::Klik) {
-        for (const char* t : {"Hallo!", "Hoe gaat het ermee?", "Hoe maak je het?"})
-            VlindaTekst(t);
-        VlindaTekst(Groet(uur_()));
-        for (const char* t : {"Wat kan ik voor je betekenen?", "Ja zeg het maar.", "Wat is er nou?",
-                              "Ga eens ergens anders op klikken.", "Hou eens op zeg.", "Ga nou maar kaarten.",
-                              "Heb je niks beters te doen?",
-                              "Ik zit toch ook niet de hele tijd in jouw gezicht te klikken?",
-                              "Je zit mijn tijd te verdoen.", "Ik zit hier ook niet voor mijn lol!",
-                              "Denk je dat het leuk is om de hele tijd maar in een hoekje te zitten?",
-                              "Nee dat is niet leuk.", "Daar is helemaal niks aan.",
-                              "Dus doe ons allebei een plezier en ga kaarten.", "Hup",
-                              "Ik begin er genoeg van te krijgen.", "Hou op!", "Ik word boos!", "GRRRRRRRR!!!"})
-            VlindaTekst(t);
+        for (const char* t : {WIPPEL_NOOP("Vlinda", "Hallo!"), WIPPEL_NOOP("Vlinda", "Hoe gaat het ermee?"),
+                              WIPPEL_NOOP("Vlinda", "Hoe maak je het?")})
+            VlindaTekst(Vertaal("Vlinda", t));
+        VlindaTekst(Vertaal("Vlinda", Groet(uur_())));
+        for (const char* t :
+             {WIPPEL_NOOP("Vlinda", "Wat kan ik voor je betekenen?"), WIPPEL_NOOP("Vlinda", "Ja zeg het maar."),
+              WIPPEL_NOOP("Vlinda", "Wat is er nou?"), WIPPEL_NOOP("Vlinda", "Ga eens ergens anders op klikken."),
+              WIPPEL_NOOP("Vlinda", "Hou eens op zeg."), WIPPEL_NOOP("Vlinda", "Ga nou maar kaarten."),
+              WIPPEL_NOOP("Vlinda", "Heb je niks beters te doen?"),
+              WIPPEL_NOOP("Vlinda", "Ik zit toch ook niet de hele tijd in jouw gezicht te klikken?"),
+              WIPPEL_NOOP("Vlinda", "Je zit mijn tijd te verdoen."),
+              WIPPEL_NOOP("Vlinda", "Ik zit hier ook niet voor mijn lol!"),
+              WIPPEL_NOOP("Vlinda", "Denk je dat het leuk is om de hele tijd maar in een hoekje te zitten?"),
+              WIPPEL_NOOP("Vlinda", "Nee dat is niet leuk."), WIPPEL_NOOP("Vlinda", "Daar is helemaal niks aan."),
+              WIPPEL_NOOP("Vlinda", "Dus doe ons allebei een plezier en ga kaarten."), WIPPEL_NOOP("Vlinda", "Hup"),
+              WIPPEL_NOOP("Vlinda", "Ik begin er genoeg van te krijgen."), WIPPEL_NOOP("Vlinda", "Hou op!"),
+              WIPPEL_NOOP("Vlinda", "Ik word boos!"), WIPPEL_NOOP("Vlinda", "GRRRRRRRR!!!")})
+            VlindaTekst(Vertaal("Vlinda", t));
     } else if (g == Gebeurtenis::NietRondmaken) {
-        VlindaTekst("Je mag niet rondmaken. Dit betekent dat je nu niet " + std::to_string(s.SlagenOver) + " slag" +
-                    (s.SlagenOver == 1 ? "" : "en") + " mag voorspellen.");
+        const char* zin = Getal(
+            s.SlagenOver,
+            WIPPEL_NOOP("Vlinda", "Je mag niet rondmaken. Dit betekent dat je nu niet %1 slag mag voorspellen."),
+            WIPPEL_NOOP("Vlinda", "Je mag niet rondmaken. Dit betekent dat je nu niet %1 slagen mag voorspellen."));
+        VlindaTekst(Vul(Vertaal("Vlinda", zin), {std::to_string(s.SlagenOver)}));
     } else if (g == Gebeurtenis::WeinigVoorspeld) {
-        for (const char* t : {"Lijkt mij een beetje weinig.", "Ik zou meer voorspellen.", "Dat is te weinig.",
-                              "Dat kan niet goed gaan.", "Je krijgt er meer.", "Pessimist.", "Dat gaat fout.",
-                              "Je bent te voorzichtig."})
-            VlindaTekst(t);
+        for (const char* t :
+             {WIPPEL_NOOP("Vlinda", "Lijkt mij een beetje weinig."), WIPPEL_NOOP("Vlinda", "Ik zou meer voorspellen."),
+              WIPPEL_NOOP("Vlinda", "Dat is te weinig."), WIPPEL_NOOP("Vlinda", "Dat kan niet goed gaan."),
+              WIPPEL_NOOP("Vlinda", "Je krijgt er meer."), WIPPEL_NOOP("Vlinda", "Pessimist."),
+              WIPPEL_NOOP("Vlinda", "Dat gaat fout."), WIPPEL_NOOP("Vlinda", "Je bent te voorzichtig.")})
+            VlindaTekst(Vertaal("Vlinda", t));
     } else if (g == Gebeurtenis::VeelVoorspeld) {
-        for (const char* t : {"Dat lukt niet.", "Dat lijkt mij een beetje veel.", "Dat is te veel.",
-                              "Dat wordt moeilijk.", "Dat lukt vast niet.", "Je bent een optimist.", "Ja ja.",
-                              "Dat moet ik nog zien.", "Het zal mij benieuwen.", "Dat is behoorlijk veel."})
-            VlindaTekst(t);
+        for (const char* t :
+             {WIPPEL_NOOP("Vlinda", "Dat lukt niet."), WIPPEL_NOOP("Vlinda", "Dat lijkt mij een beetje veel."),
+              WIPPEL_NOOP("Vlinda", "Dat is te veel."), WIPPEL_NOOP("Vlinda", "Dat wordt moeilijk."),
+              WIPPEL_NOOP("Vlinda", "Dat lukt vast niet."), WIPPEL_NOOP("Vlinda", "Je bent een optimist."),
+              WIPPEL_NOOP("Vlinda", "Ja ja."), WIPPEL_NOOP("Vlinda", "Dat moet ik nog zien."),
+              WIPPEL_NOOP("Vlinda", "Het zal mij benieuwen."), WIPPEL_NOOP("Vlinda", "Dat is behoorlijk veel.")})
+            VlindaTekst(Vertaal("Vlinda", t));
     } else if (g == Gebeurtenis::TeVeel) {
-        for (const char* t : {"Je hebt er te veel!", "Foute boel.", "Pech.", "Dat zijn er te veel.", "Wat doe je nu?",
-                              "Niet goed.", "Mis.", "Jammer."})
-            VlindaTekst(t);
+        for (const char* t : {WIPPEL_NOOP("Vlinda", "Je hebt er te veel!"), WIPPEL_NOOP("Vlinda", "Foute boel."),
+                              WIPPEL_NOOP("Vlinda", "Pech."), WIPPEL_NOOP("Vlinda", "Dat zijn er te veel."),
+                              WIPPEL_NOOP("Vlinda", "Wat doe je nu?"), WIPPEL_NOOP("Vlinda", "Niet goed."),
+                              WIPPEL_NOOP("Vlinda", "Mis."), WIPPEL_NOOP("Vlinda", "Jammer.")})
+            VlindaTekst(Vertaal("Vlinda", t));
         if (Voorspelling == 1)
-            for (const char* t : {"Zie je wel.", "Ik heb altijd gelijk.", "Haha.", "Dat dacht ik al.", "Eigen schuld."})
-                VlindaTekst(t);
+            for (const char* t : {WIPPEL_NOOP("Vlinda", "Zie je wel."), WIPPEL_NOOP("Vlinda", "Ik heb altijd gelijk."),
+                                  WIPPEL_NOOP("Vlinda", "Haha."), WIPPEL_NOOP("Vlinda", "Dat dacht ik al."),
+                                  WIPPEL_NOOP("Vlinda", "Eigen schuld.")})
+                VlindaTekst(Vertaal("Vlinda", t));
         if (Voorspelling == 2)
-            for (const char* t : {"Vreemd.", "Dat is gek.", "Dat had ik niet gedacht."})
-                VlindaTekst(t);
+            for (const char* t : {WIPPEL_NOOP("Vlinda", "Vreemd."), WIPPEL_NOOP("Vlinda", "Dat is gek."),
+                                  WIPPEL_NOOP("Vlinda", "Dat had ik niet gedacht.")})
+                VlindaTekst(Vertaal("Vlinda", t));
         if (slechtSpel)
-            for (const char* t : {"Het gaat erg slecht.", "Jij bent hier niet goed in.", "Het gaat niet best."})
-                VlindaTekst(t);
+            for (const char* t :
+                 {WIPPEL_NOOP("Vlinda", "Het gaat erg slecht."), WIPPEL_NOOP("Vlinda", "Jij bent hier niet goed in."),
+                  WIPPEL_NOOP("Vlinda", "Het gaat niet best.")})
+                VlindaTekst(Vertaal("Vlinda", t));
     } else if (g == Gebeurtenis::TeWeinig) {
-        for (const char* t : {"Dat is niet leuk.", "Jammer.", "Mis.", "Pech."})
-            VlindaTekst(t);
+        for (const char* t : {WIPPEL_NOOP("Vlinda", "Dat is niet leuk."), WIPPEL_NOOP("Vlinda", "Jammer."),
+                              WIPPEL_NOOP("Vlinda", "Mis."), WIPPEL_NOOP("Vlinda", "Pech.")})
+            VlindaTekst(Vertaal("Vlinda", t));
         if (slechtSpel)
-            for (const char* t : {"Het gaat erg slecht.", "Jij bent hier niet goed in.", "Het gaat niet best."})
-                VlindaTekst(t);
+            for (const char* t :
+                 {WIPPEL_NOOP("Vlinda", "Het gaat erg slecht."), WIPPEL_NOOP("Vlinda", "Jij bent hier niet goed in."),
+                  WIPPEL_NOOP("Vlinda", "Het gaat niet best.")})
+                VlindaTekst(Vertaal("Vlinda", t));
         if (Voorspelling == 1)
-            for (const char* t : {"Vreemd.", "Dat is gek.", "Dat had ik niet gedacht."})
-                VlindaTekst(t);
+            for (const char* t : {WIPPEL_NOOP("Vlinda", "Vreemd."), WIPPEL_NOOP("Vlinda", "Dat is gek."),
+                                  WIPPEL_NOOP("Vlinda", "Dat had ik niet gedacht.")})
+                VlindaTekst(Vertaal("Vlinda", t));
         if (Voorspelling == 2)
-            for (const char* t : {"Zie je wel.", "Ik heb altijd gelijk.", "Dat dacht ik al.", "Haha.", "Eigen schuld."})
-                VlindaTekst(t);
+            for (const char* t : {WIPPEL_NOOP("Vlinda", "Zie je wel."), WIPPEL_NOOP("Vlinda", "Ik heb altijd gelijk."),
+                                  WIPPEL_NOOP("Vlinda", "Dat dacht ik al."), WIPPEL_NOOP("Vlinda", "Haha."),
+                                  WIPPEL_NOOP("Vlinda", "Eigen schuld.")})
+                VlindaTekst(Vertaal("Vlinda", t));
     } else if (g == Gebeurtenis::Goed) {
-        for (const char* t : {"Alweer goed.", "Zo hoort het.", "Zo moet dat.", "Ga zo door.", "Oké.", "Goed."})
-            VlindaTekst(t);
+        for (const char* t : {WIPPEL_NOOP("Vlinda", "Alweer goed."), WIPPEL_NOOP("Vlinda", "Zo hoort het."),
+                              WIPPEL_NOOP("Vlinda", "Zo moet dat."), WIPPEL_NOOP("Vlinda", "Ga zo door."),
+                              WIPPEL_NOOP("Vlinda", "Oké."), WIPPEL_NOOP("Vlinda", "Goed.")})
+            VlindaTekst(Vertaal("Vlinda", t));
         if (s.RondeNr >= 7 && Gemiddelde() >= 8.5)
-            for (const char* t : {"Het gaat erg goed.", "Jij bent hier goed in.", "Fabuleus."})
-                VlindaTekst(t);
+            for (const char* t : {WIPPEL_NOOP("Vlinda", "Het gaat erg goed."),
+                                  WIPPEL_NOOP("Vlinda", "Jij bent hier goed in."), WIPPEL_NOOP("Vlinda", "Fabuleus.")})
+                VlindaTekst(Vertaal("Vlinda", t));
         if (Voorspelling >= 1)
-            for (const char* t : {"Je had geluk.", "Wat een toeval.", "Dat had ik niet verwacht."})
-                VlindaTekst(t);
+            for (const char* t : {WIPPEL_NOOP("Vlinda", "Je had geluk."), WIPPEL_NOOP("Vlinda", "Wat een toeval."),
+                                  WIPPEL_NOOP("Vlinda", "Dat had ik niet verwacht.")})
+                VlindaTekst(Vertaal("Vlinda", t));
     } else if (g == Gebeurtenis::KleurBekennen) {
-        VlindaTekst("Je moet kleur bekennen. Kies een " + std::string(KleurNamen[s.GevraagdeKleur()]) + ".");
-        for (const char* t : {"Hela hola.", "Daar trap ik niet in.", "Opletten jij.", "Mafketel.", "Leuk geprobeerd.",
-                              "Niet valsspelen."})
-            VlindaTekst(t);
+        VlindaTekst(Vul(WIPPEL_TR("Vlinda", "Je moet kleur bekennen. Kies een %1."), {EenKleur(s.GevraagdeKleur())}));
+        for (const char* t : {WIPPEL_NOOP("Vlinda", "Hela hola."), WIPPEL_NOOP("Vlinda", "Daar trap ik niet in."),
+                              WIPPEL_NOOP("Vlinda", "Opletten jij."), WIPPEL_NOOP("Vlinda", "Mafketel."),
+                              WIPPEL_NOOP("Vlinda", "Leuk geprobeerd."), WIPPEL_NOOP("Vlinda", "Niet valsspelen.")})
+            VlindaTekst(Vertaal("Vlinda", t));
     } else if (g == Gebeurtenis::VerplichtIntroeven) {
-        VlindaTekst("Je moet introeven. Kies een " + std::string(KleurNamen[s.Troef]) + ".");
+        VlindaTekst(Vul(WIPPEL_TR("Vlinda", "Je moet introeven. Kies een %1."), {EenKleur(s.Troef)}));
     } else if (g == Gebeurtenis::HulpUit) {
-        VlindaTekst("Ik zal je niet meer helpen. Hulp kun je altijd weer inschakelen door op de knop Help te klikken.");
+        VlindaTekst(WIPPEL_TR("Vlinda",
+                              "Ik zal je niet meer helpen. Hulp kun je altijd weer inschakelen door op de knop "
+                              "Help te klikken."));
     } else if (g == Gebeurtenis::Highscore) {
-        VlindaTekst("Gefeliciteerd, je hebt de " + std::to_string(s.Spelers[1].HiScorePlaats) +
-                    "e plaats in de highscore behaald!");
+        VlindaTekst(Vul(WIPPEL_TR("Vlinda", "Gefeliciteerd, je hebt de %1e plaats in de highscore behaald!"),
+                        {std::to_string(s.Spelers[1].HiScorePlaats)}));
     } else if (g == Gebeurtenis::Afgelopen || g == Gebeurtenis::Gewonnen || g == Gebeurtenis::OokGewonnen) {
         VerdictTeksten();
     }
@@ -197,9 +232,10 @@ void clsVlinda::VulTeksten(Gebeurtenis g)
 void clsVlinda::VerdictTeksten()
 {
     if (!StandaardTelling()) {
-        for (const char* t : {"Dat was het dan alweer.", "Het spel is uit.", "Het spel is afgelopen.",
-                              "Zo, dat was leuk."})
-            VlindaTekst(t);
+        for (const char* t :
+             {WIPPEL_NOOP("Vlinda", "Dat was het dan alweer."), WIPPEL_NOOP("Vlinda", "Het spel is uit."),
+              WIPPEL_NOOP("Vlinda", "Het spel is afgelopen."), WIPPEL_NOOP("Vlinda", "Zo, dat was leuk.")})
+            VlindaTekst(Vertaal("Vlinda", t));
         return;
     }
     const double n = spel_.AantalRondes > 0 ? spel_.Spelers[1].Totaal * 19.0 / spel_.AantalRondes : 0.0;
@@ -207,8 +243,8 @@ void clsVlinda::VerdictTeksten()
     for (const Oordeel& o : Oordelen)
         if (n >= o.vanaf)
             gekozen = &o;
-    VlindaTekst(gekozen->eerste);
-    VlindaTekst(gekozen->tweede);
+    VlindaTekst(Vertaal("Vlinda", gekozen->eerste));
+    VlindaTekst(Vertaal("Vlinda", gekozen->tweede));
 }
 
 clsVlinda::Afloop clsVlinda::AfgelopenOordeel() const

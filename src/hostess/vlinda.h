@@ -4,11 +4,12 @@
 // fade as the player learns, switching the help on and off, and the wait
 // for "Doorgaan". She is the game's hostess role herself. All choosing
 // happens here; showing goes through a VlindaScherm, so a test or the
-// simulator can run her without a window.
+// simulator can run her without a window. She speaks the language in force.
 #pragma once
 
 #include "core/spelstaat.h"
 #include "core/weergave.h"
+#include "taal/tekst.h"
 
 #include <array>
 #include <cstdint>
@@ -85,7 +86,8 @@ public:
     void VlindaVoorspelling(int oordeel) override { Voorspelling = oordeel; }
     // After a missed bid she offers to find out whether it could have been
     // made; only when she makes remarks, and without a random draw.
-    static constexpr const char* TerugblikAanbod = "Dat ging niet goed. Zal ik uitzoeken of je het had kunnen halen?";
+    static constexpr const char* TerugblikAanbod
+        = WIPPEL_NOOP("Vlinda", "Dat ging niet goed. Zal ik uitzoeken of je het had kunnen halen?");
     static constexpr int AanbodExtraTijd = 5000; // ms: time to answer
     void BiedTerugblikAan(int ronde) override;
     // Key and sound of the end-of-game verdict (sound empty: none).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "meldingen.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace wippel {
@@ -9,8 +10,8 @@ bool VraagJaNee(QWidget* ouder, const QString& titel, const QString& tekst, QMes
                 Standaardknop standaard)
 {
     QMessageBox box(icoon, titel, tekst, QMessageBox::Yes | QMessageBox::No, ouder);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Nee"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("Meldingen", "&Ja"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("Meldingen", "&Nee"));
     box.setDefaultButton(standaard == Standaardknop::Ja ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -18,7 +19,7 @@ bool VraagJaNee(QWidget* ouder, const QString& titel, const QString& tekst, QMes
 void Toon(QWidget* ouder, const QString& titel, const QString& tekst, QMessageBox::Icon icoon)
 {
     QMessageBox box(icoon, titel, tekst, QMessageBox::Ok, ouder);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("Meldingen", "OK"));
     box.exec();
 }
 

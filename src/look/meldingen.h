@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's message boxes: the one yes/no question and the boxes with only
-// "OK", with Dutch buttons whatever translation the application has loaded.
+// "OK", with the buttons in the game's language, whichever of Qt's own
+// translations is loaded.
 #pragma once
 
 #include <QMessageBox>

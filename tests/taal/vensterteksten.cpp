@@ -281,7 +281,17 @@ QStringList VlindaTeksten()
         for (int i = 1; i <= v.AantalTeksten(); ++i)
             teksten << Regel(QStringLiteral("oordeel"), naam(v.Teksten(i)));
     }
-    teksten << Regel(QStringLiteral("aanbod"), naam(clsVlinda::TerugblikAanbod));
+    {
+        SpelStaat s;
+        s.opties.Spelhulp = false;
+        Willekeur rnd(Willekeur::VasteReeks(7));
+        clsVlinda v(s, rnd);
+        NepScherm scherm;
+        v.ZetScherm(&scherm);
+        v.BiedTerugblikAan(3);
+        for (const NepScherm::Wolkje& w : scherm.getoond)
+            teksten << Regel(QStringLiteral("aanbod"), naam(w.tekst));
+    }
 
     using Opzet = std::function<void(SpelStaat&)>;
     const auto aanZet = [](std::vector<std::string> hand, int opkomer, std::vector<std::string> tafel, int ronde) {
