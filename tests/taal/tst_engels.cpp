@@ -56,14 +56,6 @@ QString Tekst(const QString& regel)
     return regel.section(QLatin1Char('\t'), 1);
 }
 
-QStringList Vastgelegd(const QString& naam)
-{
-    QFile bestand(QStringLiteral(WIPPEL_TAAL_BRON "/nederlands/") + naam + QStringLiteral(".txt"));
-    if (!bestand.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(bestand.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
 } // namespace
 
 class TstEngels : public QObject {

@@ -10,15 +10,6 @@
 
 using namespace wippel::test;
 
-namespace {
-
-QString Vastlegging(const QString& naam)
-{
-    return QStringLiteral(WIPPEL_TAAL_BRON "/nederlands/") + naam + QStringLiteral(".txt");
-}
-
-} // namespace
-
 class TstNederlands : public QObject {
     Q_OBJECT
 
@@ -45,8 +36,8 @@ private slots:
             bestand.write(g.teksten.join(QLatin1Char('\n')).toUtf8() + '\n');
             return;
         }
-        QVERIFY2(bestand.open(QIODevice::ReadOnly), qPrintable(bestand.fileName()));
-        const QStringList vastgelegd = QString::fromUtf8(bestand.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList vastgelegd = Vastgelegd(g.naam);
+        QVERIFY2(!vastgelegd.isEmpty(), qPrintable(bestand.fileName()));
         for (int i = 0; i < std::min(vastgelegd.size(), g.teksten.size()); ++i)
             QCOMPARE(g.teksten[i], vastgelegd[i]);
         QCOMPARE(g.teksten.size(), vastgelegd.size());

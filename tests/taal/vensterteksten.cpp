@@ -408,6 +408,19 @@ QStringList TekstenVan(const QWidget& venster)
     return teksten;
 }
 
+QString Vastlegging(const QString& naam)
+{
+    return QStringLiteral(WIPPEL_TAAL_BRON "/nederlands/") + naam + QStringLiteral(".txt");
+}
+
+QStringList Vastgelegd(const QString& naam)
+{
+    QFile bestand(Vastlegging(naam));
+    if (!bestand.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(bestand.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QList<Tekstgroep> AlleTeksten()
 {
     return {

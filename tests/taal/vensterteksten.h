@@ -22,4 +22,8 @@ struct Tekstgroep {
 };
 QList<Tekstgroep> AlleTeksten();
 
+// Where the Dutch texts of a group were recorded, and what they are.
+QString Vastlegging(const QString& naam);
+QStringList Vastgelegd(const QString& naam);
+
 } // namespace wippel::test
