@@ -118,8 +118,16 @@ void frmGeschiedenis::Vul()
     fout_ = false;
     bezig_ = false;
     // Games that waited for a busy file go in first, when it is free now.
+    // Each step waits a moment at most; a busy file is not asked twice.
     geschiedenis_.Verwerk();
-    totaal_ = geschiedenis_.Aantal(Regelset::Alle);
+    if (!geschiedenis_.Bezig())
+        totaal_ = geschiedenis_.Aantal(Regelset::Alle);
+    if (geschiedenis_.Bezig()) {
+        bezig_ = true;
+        opnieuw_->start();
+        ToonStand();
+        return;
+    }
     LeesVerder();
 }
 
