@@ -344,8 +344,10 @@ bool Geschiedenis::Wachtend() const
 
 bool Geschiedenis::Verwerk()
 {
-    if (!Wachtend())
+    if (!Wachtend()) {
+        Gelukt();
         return true;
+    }
     SpelWachtrij wachtrij(wachtrij_);
     const std::vector<WachtendSpel> spellen = wachtrij.Spellen();
     if (!spellen.empty() && !(Open() && Schrijf(spellen))) {
