@@ -59,7 +59,7 @@ void ExpertSpeler::Leg(const Deling& d, int p)
     }
 }
 
-int ExpertSpeler::TrekVoorraad(int p, Loting& loting)
+int ExpertSpeler::TrekVoorraad(int p, Loting& loting, Klok::time_point start)
 {
     const int gewild = std::max(1, denktijd_.monsters);
     const bool metBod = onderdelen_.bodBewijs && !bodBewijs_.Leeg();
@@ -86,19 +86,25 @@ int ExpertSpeler::TrekVoorraad(int p, Loting& loting)
         return gewild;
     }
 
-    const int n = gewild * onderdelen_.trekkingen;
+    // Half the time at most goes to drawing, so that on a slow machine the
+    // play-outs still get their share.
+    const bool metKlok = denktijd_.budget > Klok::duration::zero();
+    const int genoeg = std::max(1, denktijd_.minimum) * onderdelen_.trekkingen;
+    int n = gewild * onderdelen_.trekkingen;
     double totaal = 0;
     for (int i = 0; i < n; ++i) {
         trekking_.Trek(loting, monster_);
         Bewaar(voorraad_[i], p);
         gewicht_[i] = weeg();
         totaal += gewicht_[i];
+        if (metKlok && i + 1 >= genoeg && i + 1 < n && (i & 15) == 15 && Klok::now() - start >= denktijd_.budget / 2)
+            n = i + 1;
     }
     // Systematic resampling: `gewild` evenly spaced picks through the
     // weights, so a deal of twice the weight is played out twice as often.
     std::fill(keer_.begin(), keer_.begin() + n, 0);
     if (!(totaal > 0)) {
-        std::fill(keer_.begin(), keer_.begin() + gewild, 1);
+        std::fill(keer_.begin(), keer_.begin() + std::min(gewild, n), 1);
         return n;
     }
     const double stap = totaal / gewild;
@@ -138,7 +144,7 @@ int ExpertSpeler::Kies(const Positie& s, const Regels& r, int p, uint64_t beslis
     const bool metKlok = denktijd_.budget > Klok::duration::zero();
     int m = 0;
     try {
-        const int voorraad = TrekVoorraad(p, loting);
+        const int voorraad = TrekVoorraad(p, loting, start);
         for (int i = 0; i < voorraad; ++i) {
             if (keer_[i] == 0)
                 continue;

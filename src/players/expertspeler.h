@@ -65,7 +65,7 @@ private:
     int Kies(const Positie& s, const Regels& regels, int speler, uint64_t beslissing, const Keuzes& keuzes,
              Speel speel);
     // Draws the weighed deals; returns how many.
-    int TrekVoorraad(int speler, Loting& loting);
+    int TrekVoorraad(int speler, Loting& loting, std::chrono::steady_clock::time_point start);
     void Bewaar(Deling& d, int speler) const;
     void Leg(const Deling& d, int speler);
 
