@@ -143,6 +143,7 @@ int ExpertSpeler::Kies(const Positie& s, const Regels& r, int p, uint64_t beslis
     const auto start = Klok::now();
     const bool metKlok = denktijd_.budget > Klok::duration::zero();
     int m = 0;
+    uitgespeeld_ = 0;
     try {
         const int voorraad = TrekVoorraad(p, loting, start);
         for (int i = 0; i < voorraad; ++i) {
@@ -154,6 +155,7 @@ int ExpertSpeler::Kies(const Positie& s, const Regels& r, int p, uint64_t beslis
                 som_[c] += keer_[i] * speel(werk_, keuzes.keuze[c]);
             }
             m += keer_[i];
+            ++uitgespeeld_;
             if (metKlok && m >= denktijd_.minimum && Klok::now() - start >= denktijd_.budget)
                 break;
         }

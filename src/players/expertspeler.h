@@ -54,6 +54,8 @@ public:
 
     // The deals played out for the last decision, counted with their weight.
     int Monsters() const { return monsters_; }
+    // And how many different ones that were.
+    int Uitgespeeld() const { return uitgespeeld_; }
 
 private:
     // One drawn deal: the hands of the three others.
@@ -75,6 +77,7 @@ private:
     ExpertOnderdelen onderdelen_;
     Tafelbezetting wie_{};
     int monsters_ = 0;
+    int uitgespeeld_ = 0;
     Trekking trekking_;
     BodBewijs bodBewijs_;
     SpelBewijs spelBewijs_;

@@ -8,6 +8,7 @@
 #include "core/opslag.h"
 #include "core/spel.h"
 #include "core/willekeur.h"
+#include "core/regels.h"
 #include "core/zetten.h"
 #include "players/expertspeler.h"
 #include "players/uitspelen.h"
@@ -170,6 +171,32 @@ private slots:
         QVERIFY2(lek.posities >= 1000, qPrintable(QString::number(lek.posities)));
         QVERIFY(lek.metGelegd > lek.posities / 2);
         QCOMPARE(lek.anders, 0);
+    }
+
+    // With a clock that has run out at once the player still plays out
+    // its minimum of deals, and far fewer than its maximum without one.
+    void klokLaatHetMinimumStaan()
+    {
+        long metKlokSom = 0;
+        long zonderKlokSom = 0;
+        ExpertSpeler metKlok(5, Denktijd{64, 6, std::chrono::nanoseconds(1)});
+        ExpertSpeler zonderKlok(5, Denktijd{64, 6, {}});
+        int beslissingen = 0;
+        Verklikker stoel;
+        stoel.bijElkeBeslissing = [&](const Positie& s, const Regels& r, int p) {
+            if (s.AantalVoorspeld < AantalSpelers || BepaalSpeelbareKaarten(s, r, p).Speelbaar.aantal < 2)
+                return;
+            ++beslissingen;
+            metKlok.KiesKaart(s, r, p);
+            zonderKlok.KiesKaart(s, r, p);
+            QVERIFY(metKlok.Monsters() >= 6);
+            QCOMPARE(zonderKlok.Monsters(), 64);
+            metKlokSom += metKlok.Uitgespeeld();
+            zonderKlokSom += zonderKlok.Uitgespeeld();
+        };
+        SpeelSpellen(stoel, 3, 1, Opties{});
+        QVERIFY(beslissingen > 100);
+        QVERIFY2(2 * metKlokSom < zonderKlokSom, qPrintable(QString("%1 tegen %2").arg(metKlokSom).arg(zonderKlokSom)));
     }
 
     // The control: the same test catches a player that reads the others'
