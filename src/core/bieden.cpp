@@ -46,7 +46,7 @@ void Spel::Voorspellen()
     Status([&] { return "Wacht op de beurt van " + bieder.Naam + "..."; });
     // A strong player may think while the window goes on; a new game
     // meanwhile ends this chain.
-    NoteerSterkte();
+    NoteerSterkte(Voorspeller);
     const Stoel::Bod bod = Bewaakt([&] { return stoel_.Bied(*this, Regels::Van(opties), Voorspeller); });
     bieder.Verwachting = bod.verwachting;
     Voorspeld(DoeBod(*this, Regels::Van(opties), bod.bod));

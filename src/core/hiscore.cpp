@@ -23,7 +23,7 @@ void HiScoreLijst::NieuwSpel(SpelersRij& spelers)
     iemandInHiScore_ = false;
 }
 
-void HiScoreLijst::TestHiScore(SpelersRij& spelers, const Opties& opties, const wippel::Datum& vandaag, bool sterk)
+void HiScoreLijst::TestHiScore(SpelersRij& spelers, const Opties& opties, const wippel::Datum& vandaag, int sterkte)
 {
     for (int p = 1; p <= AantalSpelers; ++p) {
         Speler& sp = spelers[p];
@@ -48,7 +48,8 @@ void HiScoreLijst::TestHiScore(SpelersRij& spelers, const Opties& opties, const 
         nieuw.Punten = sp.Totaal;
         nieuw.SpelerNr = static_cast<int16_t>(p);
         nieuw.NR = !opties.Rondmaken;
-        nieuw.Sterk = sterk;
+        nieuw.Sterk = sterkte > 0;
+        nieuw.Expert = sterkte >= 2;
         sp.HiScorePlaats = static_cast<int16_t>(j);
     }
 }

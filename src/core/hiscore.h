@@ -17,6 +17,7 @@ namespace wippel {
 inline constexpr int HiScoreGrootte = 15;
 // What the mark of a game against strong computer players means.
 inline constexpr const char* SterkUitleg = "tegen sterke computerspelers";
+inline constexpr const char* ExpertUitleg = "tegen expertcomputerspelers";
 
 struct HiScoreRegel {
     std::string Naam;
@@ -25,6 +26,11 @@ struct HiScoreRegel {
     bool NR = false;   // played without rondmaken
     int16_t SpelerNr = 0; // in memory only: the player of the game just finished
     bool Sterk = false; // against strong computer players; kept beside the file
+    bool Expert = false; // and of those, against expert ones
+
+    // The letter of the strongest level met, and what it means.
+    const char* SterkteLetter() const { return Expert ? "E" : "S"; }
+    const char* SterkteUitleg() const { return Expert ? ExpertUitleg : SterkUitleg; }
 };
 
 class HiScoreLijst {
@@ -43,7 +49,8 @@ public:
     // Forgets the links of the last game.
     void NieuwSpel(SpelersRij& spelers);
     // Enters the totals of the game just finished, seat by seat.
-    void TestHiScore(SpelersRij& spelers, const Opties& opties, const wippel::Datum& vandaag, bool sterk = false);
+    // `sterkte`: the strongest level of computer player met in the game.
+    void TestHiScore(SpelersRij& spelers, const Opties& opties, const wippel::Datum& vandaag, int sterkte = 0);
     void UpdateSpelerNaam(const SpelersRij& spelers);
 
     // What reading the file found. A file that is there but could not be

@@ -36,10 +36,38 @@ struct Opties {
     std::string Achterkant = "wippel.gif";
     // Where the window stood at closing; empty until it has stood anywhere.
     std::string Vensterplaats;
-    // 0: the computer players of old; 1: they sample the unseen cards.
+    // 0: the computer players of old; 1: they sample the unseen cards;
+    // 2: they weigh the samples by all the table has shown too.
     int16_t Computersterkte = 0;
+    // The levels of seats 2, 3 and 4, one digit each, when they were
+    // chosen one by one; empty while all three play at Computersterkte.
+    std::string Sterkten;
+    // The hint ("/") is the choice of the level in force, not the usual one.
+    bool HintOpSterkte = false;
     // The player names Naam1..Naam4 live in the players' records.
 };
+
+inline constexpr int16_t HoogsteSterkte = 2;
+
+// The level the computer player at seat `speler` (2..4) plays at.
+inline int16_t SterkteVan(const Opties& o, int speler)
+{
+    if (o.Sterkten.size() == 3 && speler >= 2 && speler <= 4) {
+        const int cijfer = o.Sterkten[static_cast<size_t>(speler - 2)] - '0';
+        if (cijfer >= 0 && cijfer <= HoogsteSterkte)
+            return static_cast<int16_t>(cijfer);
+    }
+    return o.Computersterkte;
+}
+
+// The strongest level at the table.
+inline int16_t SterksteAanTafel(const Opties& o)
+{
+    int16_t hoogste = 0;
+    for (int p = 2; p <= 4; ++p)
+        hoogste = hoogste > SterkteVan(o, p) ? hoogste : SterkteVan(o, p);
+    return hoogste;
+}
 
 inline const std::array<std::string, 5> StandaardNamen = {"", "Speler", "Henk", "Truus", "Kees"};
 

@@ -186,7 +186,7 @@ void Spel::SpelAfgelopen()
     if (verslag_)
         verslag_->SpelAfgelopen(*this);
 
-    score_.TestHiScore(Spelers, opties, vandaag_(), SpelSterkte > 0);
+    score_.TestHiScore(Spelers, opties, vandaag_(), SpelSterkte);
     tafel_->ToonScore();
     gastvrouw_->AfgelopenCommentaar();
 

@@ -119,7 +119,7 @@ private:
     void VolgendeBeurt();
     void Voorspellen();
     // A computer player is about to decide at the level of the option.
-    void NoteerSterkte() { SpelSterkte = std::max(SpelSterkte, opties.Computersterkte); }
+    void NoteerSterkte(int speler) { SpelSterkte = std::max(SpelSterkte, SterkteVan(opties, speler)); }
     void Voorspeld(const BodUitkomst& zet);
     void KaartLeggen(int kaartNr);
     void SlagNaarHoogste(const KaartUitkomst& zet);

@@ -175,7 +175,7 @@ void Spel::VolgendeBeurt()
     Speler& speler = Spelers[AanDeBeurt];
     if (speler.Soort == 0) {
         Status([&] { return "Wacht op de beurt van " + speler.Naam + "..."; });
-        NoteerSterkte();
+        NoteerSterkte(AanDeBeurt);
         const int k = Bewaakt([&] { return stoel_.KiesKaart(*this, Regels::Van(opties), AanDeBeurt); });
         KaartLeggen(k);
         return;

@@ -13,6 +13,7 @@
 #include "positie.h"
 #include "regels.h"
 
+#include <array>
 #include <memory>
 
 namespace wippel {
@@ -32,6 +33,10 @@ public:
     // The hint for the human: a hand slot when a card is wanted, else a
     // bid. By default what the computer would do in his seat.
     virtual int Advies(const Positie& s, const Regels& regels, bool kaart);
+    // Who sits at each seat: the level of each computer player, Mens for a
+    // person. A seat that takes the others for what they are listens.
+    static constexpr int Mens = -1;
+    virtual void ZieTafel(const std::array<int, AantalSpelers + 1>& /*niveaus*/) {}
     // A seat of its own that plays as this one, without a clock, so a round
     // can be played again on another thread; null: the usual players.
     virtual std::unique_ptr<Stoel> Naspeler() const { return nullptr; }

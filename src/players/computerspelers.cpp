@@ -40,6 +40,34 @@ std::unique_ptr<Stoel> Computerspelers::Naspeler() const
                                              [gekozen = gekozen_](const Positie&, int speler) { return gekozen[speler]; });
 }
 
+std::array<int, AantalSpelers + 1> Computerspelers::Tafel(const Positie& s) const
+{
+    std::array<int, AantalSpelers + 1> niveaus{};
+    for (int q = 1; q <= AantalSpelers; ++q)
+        niveaus[q] = s.Spelers[q].Soort == 1 ? Mens : Niveau(s, q);
+    return niveaus;
+}
+
+Stoel& Computerspelers::Voor(const Positie& s, int speler)
+{
+    gekozen_[static_cast<size_t>(speler)] = Niveau(s, speler);
+    Stoel& stoel = VanNiveau(gekozen_[static_cast<size_t>(speler)]);
+    stoel.ZieTafel(Tafel(s));
+    return stoel;
+}
+
+int Computerspelers::Advies(const Positie& s, const Regels& regels, bool kaart)
+{
+    // The human's seat at a searching level: a seat of that level of its
+    // own, without the clock, so the hint answers at once and alike.
+    const int niveau = Niveau(s, 1);
+    auto stoel = niveau > 0 ? VanNiveau(niveau).Naspeler() : nullptr;
+    if (!stoel)
+        return stoelen_.front()->Advies(s, regels, kaart);
+    stoel->ZieTafel(Tafel(s));
+    return kaart ? stoel->KiesKaart(s, regels, 1) : stoel->Bied(s, regels, 1).bod;
+}
+
 int Computerspelers::Niveau(const Positie& s, int speler) const
 {
     return std::clamp(keuze_(s, speler), 0, static_cast<int>(stoelen_.size()) - 1);
@@ -48,7 +76,9 @@ int Computerspelers::Niveau(const Positie& s, int speler) const
 Computerspelers::NiveauKeuze NiveauUitOpties(const Opties& opties)
 {
     return [&opties](const Positie& s, int speler) {
-        return s.Spelers[speler].Soort == 0 ? static_cast<int>(opties.Computersterkte) : 0;
+        if (s.Spelers[speler].Soort == 0)
+            return static_cast<int>(SterkteVan(opties, speler));
+        return opties.HintOpSterkte ? static_cast<int>(SterksteAanTafel(opties)) : 0;
     };
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's seats in one place: a seat of every level, and which
-// level decides for a seat at each decision. The hint for the human is
-// always the weakest level's, the usual judgement.
+// level decides for a seat at each decision. The hint for the human is the
+// level that the choice gives his seat, the usual judgement unless asked.
 #pragma once
 
 #include "computerniveaus.h"
@@ -32,10 +32,7 @@ public:
     {
         return Voor(s, speler).KiesKaart(s, regels, speler);
     }
-    int Advies(const Positie& s, const Regels& regels, bool kaart) override
-    {
-        return stoelen_.front()->Advies(s, regels, kaart);
-    }
+    int Advies(const Positie& s, const Regels& regels, bool kaart) override;
 
     // Every level as its own seat plays again, each seat at the level it
     // last decided with.
@@ -46,19 +43,18 @@ public:
     Stoel& VanNiveau(int niveau) { return *stoelen_[static_cast<size_t>(niveau)]; }
 
 private:
-    Stoel& Voor(const Positie& s, int speler)
-    {
-        gekozen_[static_cast<size_t>(speler)] = Niveau(s, speler);
-        return VanNiveau(gekozen_[static_cast<size_t>(speler)]);
-    }
+    // The seat of the level deciding for `speler`, told who sits where.
+    Stoel& Voor(const Positie& s, int speler);
+    std::array<int, AantalSpelers + 1> Tafel(const Positie& s) const;
 
     std::vector<std::unique_ptr<Stoel>> stoelen_;
     NiveauKeuze keuze_;
     std::array<int, AantalSpelers + 1> gekozen_{};
 };
 
-// The level of the option `Computersterkte` for every computer seat, read
-// at each decision from `opties`; the human's seat plays the usual way.
+// The level the options give every computer seat, read at each decision
+// from `opties`; the human's seat (his hint) plays the usual way unless the
+// option `HintOpSterkte` asks for the strongest level at the table.
 Computerspelers::NiveauKeuze NiveauUitOpties(const Opties& opties);
 
 } // namespace wippel

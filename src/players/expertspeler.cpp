@@ -26,6 +26,15 @@ ExpertSpeler::ExpertSpeler(uint64_t zaad, Denktijd denktijd, ExpertOnderdelen on
     ZetDenktijd(denktijd);
 }
 
+void ExpertSpeler::ZieTafel(const std::array<int, AantalSpelers + 1>& niveaus)
+{
+    if (vasteTafel_)
+        return;
+    for (int p = 1; p <= AantalSpelers; ++p)
+        wie_[p] = niveaus[p] == Mens ? Tegenstander::Mens
+                                     : AlsTegenstander(static_cast<Niveau>(std::clamp(niveaus[p], 0, 2)));
+}
+
 void ExpertSpeler::ZetDenktijd(const Denktijd& denktijd)
 {
     denktijd_ = denktijd;

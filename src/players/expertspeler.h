@@ -39,8 +39,14 @@ public:
 
     void ZetZaad(uint64_t zaad) { zaad_ = zaad; }
     void ZetDenktijd(const Denktijd& denktijd);
-    // Who sits at each seat; the expert's own seat is not read.
-    void ZetTafel(const Tafelbezetting& wie) { wie_ = wie; }
+    // Who sits at each seat; the expert's own seat is not read. Set so, it
+    // stays: the table's own word (ZieTafel) no longer changes it.
+    void ZetTafel(const Tafelbezetting& wie)
+    {
+        wie_ = wie;
+        vasteTafel_ = true;
+    }
+    void ZieTafel(const std::array<int, AantalSpelers + 1>& niveaus) override;
 
     Bod Bied(const Positie& s, const Regels& regels, int speler) override;
     int KiesKaart(const Positie& s, const Regels& regels, int speler) override;
@@ -76,6 +82,7 @@ private:
     Denktijd denktijd_;
     ExpertOnderdelen onderdelen_;
     Tafelbezetting wie_{};
+    bool vasteTafel_ = false;
     int monsters_ = 0;
     int uitgespeeld_ = 0;
     Trekking trekking_;

@@ -146,6 +146,7 @@ bool TekenHighscorePagina(QPagedPaintDevice& apparaat, const HiScoreLijst& lijst
 
     bool metNR = false;
     bool metSterk = false;
+    bool metExpert = false;
     for (int i = 1; i <= HiScoreGrootte; ++i) {
         const HiScoreRegel& regel = lijst.HiScore[i];
         pagina.ZetY(300 * i + 400);
@@ -154,8 +155,8 @@ bool TekenHighscorePagina(QPagedPaintDevice& apparaat, const HiScoreLijst& lijst
         pagina.Schrijf(2600, RechtsInVeld(QString::fromStdString(regel.Datum), 10));
         pagina.Schrijf(3800, RechtsInVeld(QString::number(regel.Punten), 4));
         if (regel.Sterk) {
-            pagina.Schrijf(4800, QStringLiteral("S"));
-            metSterk = true;
+            pagina.Schrijf(4800, QString::fromUtf8(regel.SterkteLetter()));
+            (regel.Expert ? metExpert : metSterk) = true;
         }
         if (regel.NR) {
             pagina.Schrijf(4400, QStringLiteral("NR"));
@@ -170,6 +171,10 @@ bool TekenHighscorePagina(QPagedPaintDevice& apparaat, const HiScoreLijst& lijst
     if (metSterk) {
         pagina.NieuweRegel();
         pagina.Schrijf(200, QStringLiteral("( S betekent: gespeeld ") + QString::fromUtf8(SterkUitleg) + QStringLiteral(" )"));
+    }
+    if (metExpert) {
+        pagina.NieuweRegel();
+        pagina.Schrijf(200, QStringLiteral("( E betekent: gespeeld ") + QString::fromUtf8(ExpertUitleg) + QStringLiteral(" )"));
     }
     return p.end();
 }

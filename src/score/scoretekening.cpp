@@ -188,19 +188,20 @@ ScoreTekening TekenHiScore(const HiScoreLijst& lijst, const TekstBreedte& breedt
         const QString punten = QString::number(regel.Punten);
         t.teksten.push_back({punten, QPoint(139, y), kleur});
         int x = 139 + breedte(punten) + 3;
-        const QString sterk = QStringLiteral("S betekent: gespeeld ") + QString::fromUtf8(SterkUitleg);
-        const bool sterkPast = x + (regel.NR ? breedte(QStringLiteral("NR")) + 3 : 0) + breedte(QStringLiteral("S"))
+        const QString letter = QString::fromUtf8(regel.SterkteLetter());
+        const QString sterk = letter + QStringLiteral(" betekent: gespeeld ") + QString::fromUtf8(regel.SterkteUitleg());
+        const bool sterkPast = x + (regel.NR ? breedte(QStringLiteral("NR")) + 3 : 0) + breedte(letter)
                                <= ScoreBlokBreedte - 2;
         if (regel.NR) {
             QString uitleg = QStringLiteral("NR betekent: rondmaken niet toegestaan");
             // Without room for its letter the strong mark joins this one.
             if (regel.Sterk && !sterkPast)
-                uitleg += QStringLiteral("\nGespeeld ") + QString::fromUtf8(SterkUitleg);
+                uitleg += QStringLiteral("\nGespeeld ") + QString::fromUtf8(regel.SterkteUitleg());
             t.teksten.push_back({QStringLiteral("NR"), QPoint(x, y), kleur, false, false, uitleg});
             x += breedte(QStringLiteral("NR")) + 3;
         }
         if (regel.Sterk && sterkPast)
-            t.teksten.push_back({QStringLiteral("S"), QPoint(x, y), kleur, false, false, sterk});
+            t.teksten.push_back({letter, QPoint(x, y), kleur, false, false, sterk});
     }
     return t;
 }

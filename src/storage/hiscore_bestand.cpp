@@ -87,6 +87,8 @@ std::string ScoreRegel(const HiScoreRegel& regel)
     return std::to_string(regel.Punten) + (regel.NR ? "*" : "");
 }
 
+constexpr const char* ExpertVeld = "\tE";
+
 std::string SterkeRegel(const HiScoreRegel& regel)
 {
     return regel.Naam + '\t' + regel.Datum + '\t' + ScoreRegel(regel);
@@ -100,11 +102,14 @@ void MarkeerSterkeRegels(HiScoreLijst& lijst, const std::vector<std::string>& re
     for (int i = 1; i <= HiScoreGrootte; ++i) {
         HiScoreRegel& regel = lijst.HiScore[i];
         regel.Sterk = false;
+        regel.Expert = false;
         const std::string sleutel = SterkeRegel(regel);
         for (size_t j = 0; j < regels.size(); ++j) {
-            if (!gebruikt[j] && regels[j] == sleutel) {
+            const bool expert = regels[j] == sleutel + ExpertVeld;
+            if (!gebruikt[j] && (regels[j] == sleutel || expert)) {
                 gebruikt[j] = true;
                 regel.Sterk = true;
+                regel.Expert = expert;
                 break;
             }
         }
@@ -116,7 +121,7 @@ std::vector<std::string> SterkeTekstregels(const HiScoreLijst& lijst)
     std::vector<std::string> regels;
     for (int i = 1; i <= HiScoreGrootte; ++i)
         if (lijst.HiScore[i].Sterk)
-            regels.push_back(SterkeRegel(lijst.HiScore[i]));
+            regels.push_back(SterkeRegel(lijst.HiScore[i]) + (lijst.HiScore[i].Expert ? ExpertVeld : ""));
     return regels;
 }
 

@@ -28,7 +28,8 @@ std::vector<std::string> HiScoreTekstregels(const HiScoreLijst& lijst);
 // The file beside it: one line per entry made against strong computer
 // players, its name, date and score line joined by tabs. An entry is marked
 // when a line matches it whole, each line marking one entry; a line that
-// matches none (the list was changed without it) is dropped.
+// matches none (the list was changed without it) is dropped. An entry
+// against expert computer players has a fourth field, "E".
 void MarkeerSterkeRegels(HiScoreLijst& lijst, const std::vector<std::string>& regels);
 std::vector<std::string> SterkeTekstregels(const HiScoreLijst& lijst);
 

@@ -22,7 +22,7 @@ struct Bereik {
 };
 constexpr Bereik Snelheid{0, 6};
 constexpr Bereik PuntenCijfer{0, 9};
-constexpr Bereik Sterkte{0, 1};
+constexpr Bereik Sterkte{0, HoogsteSterkte};
 constexpr Bereik Teller{0, std::numeric_limits<int32_t>::max()};
 constexpr Bereik Dagen{1, std::numeric_limits<int32_t>::max()};
 constexpr Bereik Saldo{std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()};
@@ -54,6 +54,7 @@ void VoorElkeOptie(O& o, S& spelers, F&& f)
     f("NegatieveScores", o.NegatieveScores, Alles);
     f("Achterkant", o.Achterkant, Alles);
     f("Computersterkte", o.Computersterkte, Sterkte);
+    f("HintOpSterkte", o.HintOpSterkte, Alles);
     f("Naam1", spelers[1].Naam, Alles);
     f("Naam2", spelers[2].Naam, Alles);
     f("Naam3", spelers[3].Naam, Alles);
@@ -63,6 +64,9 @@ void VoorElkeOptie(O& o, S& spelers, F&& f)
 // The window's place is written once it has one, so the file of a game
 // that never showed its window keeps only the usual keys.
 constexpr const char* SleutelVensterplaats = "Vensterplaats";
+// The level per seat likewise once the seats were chosen one by one; from
+// then on it is written, empty when the quick choice made them alike.
+constexpr const char* SleutelSterkten = "Sterkten";
 
 // Every key of "Statistiek" in the order it is read and written.
 template <typename T, typename F>
@@ -160,6 +164,7 @@ void LeesOpties(const IniBestand& ini, Opties& opties, SpelersRij& spelers)
         LeesSectie(ini, SectieOpties, sleutel, veld, bereik);
     });
     LeesSectie(ini, SectieOpties, SleutelVensterplaats, opties.Vensterplaats, Alles);
+    LeesSectie(ini, SectieOpties, SleutelSterkten, opties.Sterkten, Alles);
     // An empty name in the file leaves the player his usual one.
     for (int p = 1; p <= AantalSpelers; ++p)
         spelers[p].Naam = SchoneNaam(spelers[p].Naam, StandaardNamen[p]);
@@ -183,6 +188,8 @@ void SchrijfOpties(IniBestand& ini, const Opties& opties, const SpelersRij& spel
     });
     if (!opties.Vensterplaats.empty())
         ini.SchrijfIniWaarde(SectieOpties, SleutelVensterplaats, opties.Vensterplaats);
+    if (!opties.Sterkten.empty() || ini.Waarde(SectieOpties, SleutelSterkten))
+        ini.SchrijfIniWaarde(SectieOpties, SleutelSterkten, opties.Sterkten);
 }
 
 void SchrijfStatistiek(IniBestand& ini, const Statistiek& statistiek)

@@ -48,9 +48,16 @@ DenkendeStoel::DenkendeStoel(int niveau, uint64_t zaad, const Denktijd& denktijd
 {
 }
 
+std::unique_ptr<Stoel> DenkendeStoel::Gezeten() const
+{
+    auto stoel = MaakStoel(niveau_, zaad_, denktijd_);
+    stoel->ZieTafel(tafel_);
+    return stoel;
+}
+
 Stoel::Bod DenkendeStoel::Bied(const Positie& s, const Regels& regels, int speler)
 {
-    return Denk<Bod>(s, regels, MaakStoel(niveau_, zaad_, denktijd_),
+    return Denk<Bod>(s, regels, Gezeten(),
                      [speler](Stoel& stoel, const Positie& positie, const Regels& r) {
                          return stoel.Bied(positie, r, speler);
                      });
@@ -58,7 +65,7 @@ Stoel::Bod DenkendeStoel::Bied(const Positie& s, const Regels& regels, int spele
 
 int DenkendeStoel::KiesKaart(const Positie& s, const Regels& regels, int speler)
 {
-    return Denk<int>(s, regels, MaakStoel(niveau_, zaad_, denktijd_),
+    return Denk<int>(s, regels, Gezeten(),
                      [speler](Stoel& stoel, const Positie& positie, const Regels& r) {
                          return stoel.KiesKaart(positie, r, speler);
                      });

@@ -18,12 +18,23 @@ public:
     Bod Bied(const Positie& s, const Regels& regels, int speler) override;
     int KiesKaart(const Positie& s, const Regels& regels, int speler) override;
     // Plays as this level without the clock, at once.
-    std::unique_ptr<Stoel> Naspeler() const override { return MaakStoel(niveau_, zaad_, ZonderKlok(denktijd_)); }
+    std::unique_ptr<Stoel> Naspeler() const override
+    {
+        auto stoel = MaakStoel(niveau_, zaad_, ZonderKlok(denktijd_));
+        stoel->ZieTafel(tafel_);
+        return stoel;
+    }
+    // Passed on to the seat of each decision.
+    void ZieTafel(const std::array<int, AantalSpelers + 1>& niveaus) override { tafel_ = niveaus; }
 
 private:
+    // A fresh seat of this level that knows who sits where.
+    std::unique_ptr<Stoel> Gezeten() const;
+
     int niveau_;
     uint64_t zaad_;
     Denktijd denktijd_;
+    std::array<int, AantalSpelers + 1> tafel_{};
 };
 
 // Every level, the ones that think long on a thread: about 40 ms of

@@ -109,6 +109,11 @@ private:
     void MenuVerloop();
     void MenuAchterkant();
     void MenuSnelheid();
+    // "Computerspelers...": the level of each computer player.
+    void MenuComputerspelers();
+    // The quick choice: all three computer players at `sterkte`, or back
+    // to the usual ones when they all were.
+    void ZetAlleSterkte(int16_t sterkte);
     void MenuGeluiden();
     void MenuInfo();
     // "Had ik het kunnen halen?" for a finished round of this game.

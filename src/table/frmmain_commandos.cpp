@@ -7,6 +7,7 @@
 #include "core/spel.h"
 #include "core/gespeeldspel.h"
 #include "dialogs/frmachterkant.h"
+#include "dialogs/frmcomputerspelers.h"
 #include "dialogs/frmgeschiedenis.h"
 #include "dialogs/frmgeluiden.h"
 #include "dialogs/frminfo.h"
@@ -66,6 +67,26 @@ void frmMain::MenuSnelheid()
 {
     frmSnelheid venster(spel_.opties, this);
     venster.exec();
+}
+
+void frmMain::MenuComputerspelers()
+{
+    std::array<std::string, 5> namen;
+    for (int p = 1; p <= AantalSpelers; ++p)
+        namen[p] = spel_.Spelers[p].Naam;
+    frmComputerspelers venster(spel_.opties, namen, this);
+    // The computer players read it at their next bid or card.
+    if (venster.exec() == QDialog::Accepted)
+        ZetVinkjes();
+}
+
+void frmMain::ZetAlleSterkte(int16_t sterkte)
+{
+    Opties& o = spel_.opties;
+    const bool alAlle = o.Sterkten.empty() && o.Computersterkte == sterkte;
+    o.Computersterkte = alAlle ? int16_t{0} : sterkte;
+    o.Sterkten.clear();
+    ZetVinkjes();
 }
 
 void frmMain::MenuGeluiden()

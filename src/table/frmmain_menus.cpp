@@ -139,6 +139,8 @@ void frmMain::MaakMenus()
     m.mnuCommentaar = Vinkje(opties, QStringLiteral("&Commentaar aan"));
     m.mnuOptiesComputersInHighscore = Vinkje(opties, QStringLiteral("&Computers in highscore aan"));
     m.mnuSterkeComputerspelers = Vinkje(opties, QStringLiteral("&Sterke computerspelers"));
+    m.mnuExpertcomputerspelers = Vinkje(opties, QStringLiteral("E&xpertcomputerspelers"));
+    m.mnuComputerspelers = opties->addAction(QStringLiteral("Com&puterspelers..."));
     m.mnuSnelheid = opties->addAction(QStringLiteral("&Snelheid..."));
     m.mnuOptiesNamen = opties->addAction(QStringLiteral("&Namen..."));
     opties->addSeparator();
@@ -223,10 +225,9 @@ void frmMain::MaakMenus()
         SchakelOptie(spel_.opties.ComputersInHighScore, menus_.mnuOptiesComputersInHighscore);
     });
     // The computer players read it at their next bid or card.
-    verbind(m.mnuSterkeComputerspelers, [this] {
-        spel_.opties.Computersterkte = spel_.opties.Computersterkte == 1 ? 0 : 1;
-        menus_.mnuSterkeComputerspelers->setChecked(spel_.opties.Computersterkte == 1);
-    });
+    verbind(m.mnuSterkeComputerspelers, [this] { ZetAlleSterkte(1); });
+    verbind(m.mnuExpertcomputerspelers, [this] { ZetAlleSterkte(2); });
+    verbind(m.mnuComputerspelers, [this] { MenuComputerspelers(); });
     verbind(m.mnuSnelheid, [this] { MenuSnelheid(); });
     verbind(m.mnuOptiesNamen, [this] {
         Melding("Klik op de naam van een speler om deze te veranderen.", "Namen wijzigen", MeldingSoort::Informatie);
@@ -284,7 +285,12 @@ void frmMain::ZetVinkjes()
     m.mnuSpelhulp->setChecked(o.Spelhulp);
     m.mnuCommentaar->setChecked(o.Commentaar);
     m.mnuOptiesComputersInHighscore->setChecked(o.ComputersInHighScore);
-    m.mnuSterkeComputerspelers->setChecked(o.Computersterkte == 1);
+    // A level's item is checked while all three play at it.
+    const auto alle = [&o](int sterkte) {
+        return SterkteVan(o, 2) == sterkte && SterkteVan(o, 3) == sterkte && SterkteVan(o, 4) == sterkte;
+    };
+    m.mnuSterkeComputerspelers->setChecked(alle(1));
+    m.mnuExpertcomputerspelers->setChecked(alle(2));
     m.mnuOptiesRondmaken->setChecked(o.Rondmaken);
     m.mnuOptiesVerplichtIntroeven->setChecked(o.IntroevenVerplicht);
 }

@@ -38,6 +38,8 @@ struct Menus {
     QAction* mnuCommentaar = nullptr;
     QAction* mnuOptiesComputersInHighscore = nullptr;
     QAction* mnuSterkeComputerspelers = nullptr;
+    QAction* mnuExpertcomputerspelers = nullptr;
+    QAction* mnuComputerspelers = nullptr;
     QAction* mnuSnelheid = nullptr;
     QAction* mnuOptiesNamen = nullptr;
     QAction* mnuOptiesRondmaken = nullptr;

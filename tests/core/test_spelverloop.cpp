@@ -320,11 +320,18 @@ QTEST_APPLESS_MAIN(TestSpelverloop)
 void TestSpelverloop::sterkteVanHetSpel_data()
 {
     QTest::addColumn<int>("vanafRonde"); // 0: never
-    QTest::addColumn<bool>("sterk");
-    QTest::newRow("nooit") << 0 << false;
-    QTest::newRow("hele spel") << 1 << true;
-    QTest::newRow("vanaf ronde 10") << 10 << true;
-    QTest::newRow("alleen de laatste ronde") << 19 << true;
+    QTest::addColumn<int>("sterkte");     // for all three, from that round
+    QTest::addColumn<QString>("sterkten"); // or per seat
+    QTest::addColumn<int>("sterkste");
+    QTest::newRow("nooit") << 0 << 0 << "" << 0;
+    QTest::newRow("hele spel") << 1 << 1 << "" << 1;
+    QTest::newRow("vanaf ronde 10") << 10 << 1 << "" << 1;
+    QTest::newRow("alleen de laatste ronde") << 19 << 1 << "" << 1;
+    QTest::newRow("expert, hele spel") << 1 << 2 << "" << 2;
+    QTest::newRow("expert vanaf ronde 19") << 19 << 2 << "" << 2;
+    QTest::newRow("een expert tussen gewone") << 1 << 0 << "020" << 2;
+    QTest::newRow("sterk naast gewone") << 1 << 0 << "001" << 1;
+    QTest::newRow("sterk en expert") << 1 << 0 << "120" << 2;
 }
 
 // A game counts as played against strong computer players when one of them
@@ -334,7 +341,9 @@ void TestSpelverloop::sterkteVanHetSpel_data()
 void TestSpelverloop::sterkteVanHetSpel()
 {
     QFETCH(int, vanafRonde);
-    QFETCH(bool, sterk);
+    QFETCH(int, sterkte);
+    QFETCH(QString, sterkten);
+    QFETCH(int, sterkste);
     Tafel t(3);
     t.spel.opties.ComputersInHighScore = true;
     for (int i = 1; i <= HiScoreGrootte; ++i)
@@ -342,22 +351,25 @@ void TestSpelverloop::sterkteVanHetSpel()
     t.spel.NieuwSpel();
     if (vanafRonde > 0) {
         SpeelTotBieden(t.spel, vanafRonde);
-        t.spel.opties.Computersterkte = 1;
+        t.spel.opties.Computersterkte = static_cast<int16_t>(sterkte);
+        t.spel.opties.Sterkten = sterkten.toStdString();
     }
     QVERIFY(SpeelSpelUit(t.spel));
 
-    QCOMPARE(t.spel.SpelSterkte, int16_t(sterk ? 1 : 0));
-    QCOMPARE(NeemSpelOp(t.spel, "15-12-2026").sterkte, sterk ? 1 : 0);
+    QCOMPARE(t.spel.SpelSterkte, int16_t(sterkste));
+    QCOMPARE(NeemSpelOp(t.spel, "15-12-2026").sterkte, sterkste);
     int ingeschreven = 0;
     for (int i = 1; i <= HiScoreGrootte; ++i) {
         if (t.score.HiScore[i].SpelerNr > 0) {
             ++ingeschreven;
-            QCOMPARE(t.score.HiScore[i].Sterk, sterk);
+            QCOMPARE(t.score.HiScore[i].Sterk, sterkste > 0);
+            QCOMPARE(t.score.HiScore[i].Expert, sterkste == 2);
         }
     }
     QCOMPARE(ingeschreven, 4);
 
     t.spel.opties.Computersterkte = 0;
+    t.spel.opties.Sterkten.clear();
     t.spel.NieuwSpel();
     QCOMPARE(t.spel.SpelSterkte, int16_t(0));
 }

@@ -259,19 +259,32 @@ private slots:
         QTest::addColumn<int>("sterkte");
         QTest::addColumn<int>("soort");
         QTest::addColumn<int>("niveau");
-        QTest::newRow("gewoon, computer") << 0 << 0 << 0;
-        QTest::newRow("sterk, computer") << 1 << 0 << 1;
-        QTest::newRow("sterk, mens") << 1 << 1 << 0;
-        QTest::newRow("onder de zwakste") << -3 << 0 << 0;
-        QTest::newRow("boven de sterkste") << sterkste + 5 << 0 << sterkste;
+        QTest::addColumn<QString>("sterkten"); // seats 2..4 one by one
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("gewoon, computer") << 0 << 0 << 0 << "" << false;
+        QTest::newRow("sterk, computer") << 1 << 0 << 1 << "" << false;
+        QTest::newRow("expert, computer") << 2 << 0 << 2 << "" << false;
+        QTest::newRow("sterk, mens") << 1 << 1 << 0 << "" << false;
+        QTest::newRow("onder de zwakste") << -3 << 0 << 0 << "" << false;
+        QTest::newRow("boven de sterkste") << sterkste + 5 << 0 << sterkste << "" << false;
+        QTest::newRow("per plaats gaat voor") << 0 << 0 << 2 << "021" << false;
+        QTest::newRow("per plaats, gewoon") << 2 << 0 << 0 << "201" << false;
+        QTest::newRow("per plaats onleesbaar") << 1 << 0 << 1 << "0x1" << false;
+        QTest::newRow("per plaats te kort") << 1 << 0 << 1 << "22" << false;
+        QTest::newRow("hint op sterkte, mens") << 0 << 1 << 2 << "021" << true;
+        QTest::newRow("hint op sterkte, gewone tafel") << 0 << 1 << 0 << "" << true;
     }
     void sterkteGeldtPerBeslissing()
     {
         QFETCH(int, sterkte);
         QFETCH(int, soort);
         QFETCH(int, niveau);
+        QFETCH(QString, sterkten);
+        QFETCH(bool, hint);
         Opties opties;
         opties.Computersterkte = static_cast<int16_t>(sterkte);
+        opties.Sterkten = sterkten.toStdString();
+        opties.HintOpSterkte = hint;
         const Computerspelers spelers(4, Denktijd{8, 8, {}}, NiveauUitOpties(opties));
         Positie s;
         s.Spelers[3].Soort = soort;

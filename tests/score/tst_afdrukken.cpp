@@ -194,6 +194,23 @@ private slots:
         QCOMPARE(regels[18], QString("( S betekent: gespeeld tegen sterke computerspelers )"));
     }
 
+    // Against expert players an "E", with its own line under the others.
+    void expertOpPapier()
+    {
+        HiScoreLijst lijst = Lijst({});
+        lijst.HiScore[2].Sterk = true;
+        lijst.HiScore[3].Sterk = true;
+        lijst.HiScore[3].Expert = true;
+        const QString pad = QDir::current().filePath(QStringLiteral("score_afdruk_expert.pdf"));
+        QVERIFY(MaakPdf(pad, lijst));
+        const QStringList regels = Regels(pad);
+        QCOMPARE(regels.size(), 2 + 15 + 2);
+        QVERIFY2(regels[3].simplified().endsWith(QStringLiteral(" S")), qPrintable(regels[3]));
+        QVERIFY2(regels[4].simplified().endsWith(QStringLiteral(" E")), qPrintable(regels[4]));
+        QCOMPARE(regels[17], QString("( S betekent: gespeeld tegen sterke computerspelers )"));
+        QCOMPARE(regels[18], QString("( E betekent: gespeeld tegen expertcomputerspelers )"));
+    }
+
     // A name of 40 characters ends before the date's column, cut short;
     // the name of who printed it stays on the paper.
     void langeNaamBlijftInZijnPlaats()

@@ -104,6 +104,25 @@ private slots:
         QVERIFY(vijfde[5]->plek.x() + Breedte(QStringLiteral("S")) <= ScoreBlokBreedte - 2);
     }
 
+    // Against expert players the mark is an E, and its tooltip says so.
+    void expertHeeftZijnEigenLetter()
+    {
+        HiScoreLijst lijst;
+        lijst.StandaardLijst(Datum{15, 3, 2024});
+        lijst.HiScore[3].Sterk = true;
+        lijst.HiScore[3].Expert = true;
+        lijst.HiScore[4] = {"Anna", "03-24", 140, true, 0, true, true};
+        const ScoreTekening t = TekenHiScore(lijst, Breedte);
+
+        const auto derde = Regel(t, 3);
+        QCOMPARE(derde.size(), size_t(5));
+        QCOMPARE(derde[4]->tekst, QStringLiteral("E"));
+        QCOMPARE(derde[4]->volledig, QStringLiteral("E betekent: gespeeld tegen expertcomputerspelers"));
+        const auto vierde = Regel(t, 4);
+        QCOMPARE(vierde[4]->tekst, QStringLiteral("NR"));
+        QVERIFY(vierde[4]->volledig.contains(QStringLiteral("Gespeeld tegen expertcomputerspelers")));
+    }
+
     void hetJaarVolAlsHetPast()
     {
         HiScoreLijst lijst;

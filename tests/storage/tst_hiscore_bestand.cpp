@@ -191,6 +191,19 @@ private slots:
         QCOMPARE(LeesBytes(pad), zonderMerk);
         QCOMPARE(LeesBytes(sterkPad), QByteArray("Anna\t03-02\t170\r\nWippel\t06-24\t130\r\n"));
 
+        // Against expert players the line says so; read back it marks the
+        // entry as both.
+        HiScoreLijst expert = lijst;
+        expert.HiScore[2].Expert = true;
+        QVERIFY(OpslaanHiScore(expert, Std(pad)));
+        QCOMPARE(LeesBytes(pad), zonderMerk);
+        QCOMPARE(LeesBytes(sterkPad), QByteArray("Anna\t03-02\t170\tE\r\nWippel\t06-24\t130\r\n"));
+        HiScoreLijst expertTerug;
+        InlezenHiScore(expertTerug, Std(pad), Vandaag);
+        QVERIFY(expertTerug.HiScore[2].Sterk && expertTerug.HiScore[2].Expert);
+        QVERIFY(expertTerug.HiScore[3].Sterk && !expertTerug.HiScore[3].Expert);
+        QVERIFY(OpslaanHiScore(lijst, Std(pad)));
+
         const auto merken = [](const HiScoreLijst& l) {
             QList<int> plaatsen;
             for (int i = 1; i <= HiScoreGrootte; ++i)

@@ -90,6 +90,7 @@ private slots:
                          "NegatieveScores = 0",
                          "Achterkant = wippel.gif",
                          "Computersterkte = 0",
+                         "HintOpSterkte = 0",
                          "Naam1 = Speler",
                          "Naam2 = Henk",
                          "Naam3 = Truus",

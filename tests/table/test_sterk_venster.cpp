@@ -66,11 +66,48 @@ private slots:
         QVERIFY(!sterk->isChecked());
     }
 
+    // The quick choice: one item per level, at most one checked; choosing
+    // the checked one again gives the usual players; a choice per seat
+    // checks neither.
+    void menuKiestHetNiveauVanAlleDrie()
+    {
+        Opstelling o("Sterkten = 210\r\n");
+        QAction* sterk = Actie(o.venster(), QStringLiteral("&Sterke computerspelers"));
+        QAction* expert = Actie(o.venster(), QStringLiteral("E&xpertcomputerspelers"));
+        QVERIFY(expert && expert->isCheckable());
+        QVERIFY(Actie(o.venster(), QStringLiteral("Com&puterspelers...")));
+        Opties& opties = o.spel().opties;
+        QCOMPARE(opties.Sterkten, std::string("210"));
+        QVERIFY(!sterk->isChecked() && !expert->isChecked());
+        expert->trigger();
+        QCOMPARE(opties.Computersterkte, int16_t(2));
+        QVERIFY(opties.Sterkten.empty());
+        QVERIFY(expert->isChecked() && !sterk->isChecked());
+        sterk->trigger();
+        QCOMPARE(opties.Computersterkte, int16_t(1));
+        QVERIFY(sterk->isChecked() && !expert->isChecked());
+        sterk->trigger();
+        QCOMPARE(opties.Computersterkte, int16_t(0));
+        QVERIFY(!sterk->isChecked() && !expert->isChecked());
+    }
+
+    void drieSterkeSpelersSpelenRondesDoorHetVenster_data()
+    {
+        QTest::addColumn<QString>("ini");
+        QTest::addColumn<QString>("vinkje");
+        QTest::newRow("sterk") << "Computersterkte = 1\r\n" << "&Sterke computerspelers";
+        QTest::newRow("expert, hint op sterkte") << "Computersterkte = 2\r\nHintOpSterkte = 1\r\n"
+                                                 << "E&xpertcomputerspelers";
+        QTest::newRow("per plaats") << "Sterkten = 210\r\n" << "";
+    }
     void drieSterkeSpelersSpelenRondesDoorHetVenster()
     {
-        Opstelling o("Computersterkte = 1\r\n");
+        QFETCH(QString, ini);
+        QFETCH(QString, vinkje);
+        Opstelling o(ini.toStdString());
         Spel& s = o.spel();
-        QVERIFY(Actie(o.venster(), QStringLiteral("&Sterke computerspelers"))->isChecked());
+        if (!vinkje.isEmpty())
+            QVERIFY(Actie(o.venster(), vinkje)->isChecked());
         int tijdensDenken = 0;
         QTimer tik;
         tik.setInterval(0);
