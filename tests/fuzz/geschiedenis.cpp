@@ -142,8 +142,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    Geschiedenis geschiedenis(pad.toStdString());
-    geschiedenis.ZetWachtrij(map.filePath(QString::fromLatin1(WachtrijNaam)).toStdString());
+    // A finished game waits to go in, as after a game whose file was busy.
+    const std::string wachtrij = map.filePath(QString::fromLatin1(WachtrijNaam)).toStdString();
+    const GespeeldSpel wachtend = Spel(1);
+    SpelWachtrij(wachtrij).Voeg({"wachtend", wachtend});
+    int meldingen = 0;
+    Geschiedenis geschiedenis(pad.toStdString(), [&](const std::string& tekst, const std::string&) {
+        ++meldingen;
+        // Plain Dutch: no word of SQLite's own.
+        for (const char* engels : {"database", "Unable", "malformed", "disk image", "no such"})
+            if (tekst.find(engels) != std::string::npos)
+                std::abort();
+    });
+    geschiedenis.ZetWachtrij(wachtrij);
     {
         frmGeschiedenis venster(geschiedenis);
         while (!venster.Gelezen() && geschiedenis.Fout().isEmpty())
@@ -164,6 +175,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         venster.KiesRegels(Regelset::Eigen);
     }
+    // Each thing is told once at most: the file set aside, a game not kept.
+    if (meldingen > 2)
+        std::abort();
+    // Taken in, the waiting game is in the history whole.
+    if (!geschiedenis.Wachtend() && geschiedenis.OpzijGezet().empty() && data[0] & 1) {
+        bool gevonden = false;
+        for (const SpelRegel& r : geschiedenis.Overzicht(Regelset::Alle, 0, 100))
+            if (r.datum == wachtend.datum && r.totaal == wachtend.totaal[1])
+                gevonden = true;
+        if (!gevonden && geschiedenis.Fout().isEmpty() && geschiedenis.Aantal(Regelset::Alle) < 100)
+            std::abort();
+    }
+    geschiedenis.Wis();
     // A file that failed its check was set aside, never written into.
     if (!geschiedenis.OpzijGezet().empty()) {
         QFile opzij(QString::fromStdString(geschiedenis.OpzijGezet()));
