@@ -880,6 +880,7 @@
     </message>
     <message>
         <source> Klik op &apos;Doorgaan&apos;.</source>
+        <extracomment>Names the speech bubble&apos;s button as the bubble shows it.</extracomment>
         <translation> Click &apos;Doorgaan&apos; to continue.</translation>
     </message>
     <message>

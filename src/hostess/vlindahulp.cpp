@@ -28,6 +28,7 @@ void clsVlinda::ZegHulp(HulpMoment moment)
     std::string tekst = HulpVoor(moment);
     if (tekst.empty())
         return;
+    //: Names the speech bubble's button as the bubble shows it.
     if (HulpToonDoorgaanknop)
         tekst += WIPPEL_TR("Vlinda", " Klik op 'Doorgaan'.");
     HulpTekst = tekst;
