@@ -74,14 +74,7 @@ std::unique_ptr<GeluidSpeler> MaakGeluidSpeler()
 
 std::string ZoekEigenGeluidenMap(const std::string& programmaMap)
 {
-    const std::filesystem::path naast = std::filesystem::path(programmaMap) / "geluiden";
-    const std::filesystem::path gedeeld = std::filesystem::path(programmaMap) / ".." / "share" / "wippel" / "geluiden";
-    std::error_code fout;
-    if (std::filesystem::is_directory(naast, fout))
-        return naast.string();
-    if (std::filesystem::is_directory(gedeeld, fout))
-        return std::filesystem::weakly_canonical(gedeeld, fout).string();
-    return {};
+    return ZoekGegeven(programmaMap, "geluiden", Gegeven::Map);
 }
 
 Geluidsysteem::Geluidsysteem(const Opties& opties)

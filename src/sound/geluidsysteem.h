@@ -40,9 +40,9 @@ private:
 // a silent one.
 std::unique_ptr<GeluidSpeler> MaakGeluidSpeler();
 
-// Where our own sounds lie: "geluiden" beside the program (the build
-// tree), else "../share/wippel/geluiden" from it (an installed game);
-// empty when neither exists.
+// Where our own sounds lie: the folder "geluiden" beside the program (the
+// build tree), else in the installed game's shared data folder; empty when
+// neither exists.
 std::string ZoekEigenGeluidenMap(const std::string& programmaMap);
 
 // One for the whole run, made at start-up by the main window.

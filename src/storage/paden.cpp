@@ -47,12 +47,36 @@ bool HeeftBestanden(const std::string& map)
     return Bestaat(PadPlusBestand(map, IniNaam)) || Bestaat(PadPlusBestand(map, HiScoreNaam));
 }
 
+std::string GedeeldeMap(const std::string& programmaMap)
+{
+    const std::filesystem::path share = std::filesystem::path(programmaMap) / ".." / "share";
+    for (const auto& map : {share / "wippel", share / "games" / "wippel"}) {
+        std::error_code fout;
+        if (std::filesystem::is_directory(map, fout))
+            return map.lexically_normal().string();
+    }
+    return {};
+}
+
 bool IsGeinstalleerd(const std::string& programmaMap)
 {
-    std::error_code fout;
-    const std::filesystem::path gedeeld = std::filesystem::path(programmaMap) / ".." / "share";
-    return std::filesystem::is_directory(gedeeld / "wippel", fout)
-        || std::filesystem::is_directory(gedeeld / "games" / "wippel", fout);
+    return !GedeeldeMap(programmaMap).empty();
+}
+
+std::string ZoekGegeven(const std::string& programmaMap, const std::string& naam, Gegeven soort)
+{
+    const auto isSoort = [soort](const std::filesystem::path& pad) {
+        std::error_code fout;
+        return soort == Gegeven::Map ? std::filesystem::is_directory(pad, fout)
+                                     : std::filesystem::is_regular_file(pad, fout);
+    };
+    const std::filesystem::path naast = std::filesystem::path(programmaMap) / naam;
+    if (isSoort(naast))
+        return naast.string();
+    const std::string gedeeld = GedeeldeMap(programmaMap);
+    if (!gedeeld.empty() && isSoort(std::filesystem::path(gedeeld) / naam))
+        return (std::filesystem::path(gedeeld) / naam).string();
+    return {};
 }
 
 std::string EigenGegevensMap(const std::string& home, const std::string& xdgDataHome)

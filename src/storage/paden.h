@@ -51,8 +51,19 @@ Bestandsplaatsen BestandsplaatsenIn(const std::string& map);
 // The folder of the running program.
 std::string ProgrammaMap();
 
+// The shared data folder of an installed game, seen from the program's
+// folder: ../share/wippel, else ../share/games/wippel (Debian's place for
+// games); empty when neither is a folder.
+std::string GedeeldeMap(const std::string& programmaMap);
+
 // Whether the program runs from an installed layout.
 bool IsGeinstalleerd(const std::string& programmaMap);
+
+enum class Gegeven { Bestand, Map };
+// Where the game's own data `naam` (the manual, the sounds' folder, a
+// picture) lies: beside the program (a game run from its build folder),
+// else in the shared data folder; empty when it is in neither as that kind.
+std::string ZoekGegeven(const std::string& programmaMap, const std::string& naam, Gegeven soort);
 
 // xdgDataHome/Wippel, or home/.local/share/Wippel when xdgDataHome is empty
 // or not absolute; empty without either.

@@ -7,10 +7,11 @@
 # a copied program keeps them beside itself, or copies them into the
 # player's folder when its own folder is read-only; with nowhere to write it
 # plays on and writes nothing.
-# Usage: bestandsplaatsen.sh <build folder>
+# Usage: bestandsplaatsen.sh <build folder> [bin folder inside the prefix]
 set -uo pipefail
 
 bouw=$1
+bindir=${2:-bin}
 tmp=$(mktemp -d)
 trap 'chmod -R u+w "$tmp" 2>/dev/null; rm -rf "$tmp"' EXIT
 chmod 755 "$tmp"
@@ -60,29 +61,29 @@ cmake --install "$bouw" --prefix "$prefix" >"$tmp/install.log" 2>&1 || { cat "$t
 [ ${#als[@]} -eq 0 ] || chown -R 65534:65534 "$prefix"
 voor=$(find "$prefix" | sort)
 thuis=$tmp/thuis1; eigen "$thuis"
-speel "$prefix/bin/wippel" "$thuis" "$thuis/.local/share/Wippel"
+speel "$prefix/$bindir/wippel" "$thuis" "$thuis/.local/share/Wippel"
 heeft "$thuis/.local/share/Wippel/wippel.ini" "Sessies = 1"
 [ "$(find "$prefix" | sort)" = "$voor" ] || fout "het spel schreef in de prefix: $(diff <(echo "$voor") <(find "$prefix" | sort))"
 
 # 2. The files an older version kept beside the installed program move once.
-oudeBestanden "$prefix/bin"
-cp "$prefix/bin/hiscore.dat" "$tmp/hiscore.oud"
-[ ${#als[@]} -eq 0 ] || chown 65534:65534 "$prefix"/bin/*
+oudeBestanden "$prefix/$bindir"
+cp "$prefix/$bindir/hiscore.dat" "$tmp/hiscore.oud"
+[ ${#als[@]} -eq 0 ] || chown 65534:65534 "$prefix/$bindir"/*
 thuis=$tmp/thuis2; eigen "$thuis"
 data=$thuis/.local/share/Wippel
-speel "$prefix/bin/wippel" "$thuis" "$data"
+speel "$prefix/$bindir/wippel" "$thuis" "$data"
 heeft "$data/wippel.ini" "Sessies = 42"
 heeft "$data/wippel.ini" "Naam1 = Anna"
 cmp -s "$data/hiscore.dat" "$tmp/hiscore.oud" || fout "hiscore.dat is niet meeverhuisd"
-[ ! -e "$prefix/bin/wippel.ini" ] && [ ! -e "$prefix/bin/hiscore.dat" ] || fout "de oude bestanden staan nog naast het programma"
+[ ! -e "$prefix/$bindir/wippel.ini" ] && [ ! -e "$prefix/$bindir/hiscore.dat" ] || fout "de oude bestanden staan nog naast het programma"
 
 # ... and never over the player's own: a second old file stays where it is.
-printf '[Opties]\r\nNaam1 = Oud\r\n' >"$prefix/bin/wippel.ini"
-speel "$prefix/bin/wippel" "$thuis" "$data"
+printf '[Opties]\r\nNaam1 = Oud\r\n' >"$prefix/$bindir/wippel.ini"
+speel "$prefix/$bindir/wippel" "$thuis" "$data"
 heeft "$data/wippel.ini" "Naam1 = Anna"
 heeft "$data/wippel.ini" "Sessies = 43"
-heeft "$prefix/bin/wippel.ini" "Naam1 = Oud"
-rm -f "$prefix/bin/wippel.ini"
+heeft "$prefix/$bindir/wippel.ini" "Naam1 = Oud"
+rm -f "$prefix/$bindir/wippel.ini"
 
 # 3. A copied program keeps its files beside itself.
 draagbaar=$tmp/draagbaar; eigen "$draagbaar"

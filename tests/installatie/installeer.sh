@@ -3,11 +3,15 @@
 # Installs the built game into a temporary prefix and checks that it is a
 # proper desktop program there: it starts, its manual and list of changes are
 # where it looks, and the desktop entry and AppStream data pass validation.
-# Usage: installeer.sh <build folder> <source folder>
+# Usage: installeer.sh <build folder> <source folder> [bin folder [data folder]]
+# (the folders inside the prefix that the build installs to: bin and
+# share/wippel by default, games and share/games/wippel in the package)
 set -uo pipefail
 
 bouw=$1
 bron=$2
+bindir=${3:-bin}
+datadir=${4:-share/wippel}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 prefix=$tmp/prefix
@@ -16,18 +20,23 @@ fout() { echo "FOUT: $*"; fouten=$((fouten + 1)); }
 
 cmake --install "$bouw" --prefix "$prefix" >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log"; echo "FOUT: cmake --install faalde"; exit 1; }
 
-[ -x "$prefix/bin/wippel" ] || fout "bin/wippel ontbreekt of is niet uitvoerbaar"
+programma=$prefix/$bindir/wippel
+[ -x "$programma" ] || fout "$bindir/wippel ontbreekt of is niet uitvoerbaar"
 
-# The program looks beside itself and then in ../share/wippel.
+# The program looks beside itself and then in ../share/wippel or
+# ../share/games/wippel: the data must lie where it looks.
+[ "$(realpath -m "$prefix/$bindir/../$datadir")" = "$(realpath -m "$prefix/$datadir")" ] ||
+    fout "$datadir ligt niet naast $bindir, waar het spel zoekt"
 for bestand in wippel.hlp.html Whatsnew.txt; do
-    geinstalleerd=$prefix/bin/../share/wippel/$bestand
+    geinstalleerd=$prefix/$datadir/$bestand
     if [ ! -f "$geinstalleerd" ]; then
-        fout "$bestand staat niet in share/wippel"
+        fout "$bestand staat niet in $datadir"
     elif ! cmp -s "$geinstalleerd" "$bron/help/$bestand"; then
-        fout "share/wippel/$bestand is niet het bestand uit help/"
+        fout "$datadir/$bestand is niet het bestand uit help/"
     fi
 done
-grep -q '<html' "$prefix/share/wippel/wippel.hlp.html" || fout "de handleiding is geen HTML"
+grep -q '<html' "$prefix/$datadir/wippel.hlp.html" || fout "de handleiding is geen HTML"
+[ -n "$(find "$prefix/$datadir/geluiden" -name '*.wav' 2>/dev/null)" ] || fout "de geluiden staan niet in $datadir/geluiden"
 
 for grootte in 16 22 24 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${grootte}x${grootte}/apps/wippel.png
@@ -53,7 +62,7 @@ fi
 
 metainfo=$prefix/share/metainfo/nl.wippel.Wippel.metainfo.xml
 if [ -f "$metainfo" ]; then
-    appstreamcli validate --no-net "$metainfo" || fout "appstreamcli keurt de metainfo af"
+    appstreamcli validate --pedantic --no-net "$metainfo" || fout "appstreamcli keurt de metainfo af"
 else
     fout "de AppStream-metainfo ontbreekt"
 fi
@@ -63,7 +72,7 @@ fi
 thuis=$tmp/thuis
 mkdir -p "$thuis"
 ( cd "$tmp" && HOME=$thuis XDG_DATA_HOME=$thuis/.local/share XDG_CONFIG_HOME=$thuis/.config \
-    QT_QPA_PLATFORM=offscreen CANBERRA_DRIVER=null timeout 5 "$prefix/bin/wippel" >"$tmp/start.log" 2>&1 )
+    QT_QPA_PLATFORM=offscreen CANBERRA_DRIVER=null timeout 5 "$programma" >"$tmp/start.log" 2>&1 )
 code=$?
 if [ $code -ne 124 ]; then
     cat "$tmp/start.log"

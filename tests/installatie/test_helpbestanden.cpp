@@ -37,16 +37,24 @@ private slots:
         QCOMPARE(HelpBestand(bin, "wippel.hlp.html"), QDir(bin).filePath("wippel.hlp.html"));
     }
 
-    void GeinstalleerdInShareWippel()
+    void GeinstalleerdInShare_data()
     {
+        QTest::addColumn<QString>("gedeeld");
+        QTest::newRow("share/wippel") << "share/wippel";
+        QTest::newRow("share/games/wippel") << "share/games/wippel";
+    }
+
+    void GeinstalleerdInShare()
+    {
+        QFETCH(QString, gedeeld);
         QTemporaryDir map;
         QVERIFY(map.isValid());
         const QString bin = map.filePath("bin");
         QVERIFY(QDir().mkpath(bin));
-        Schrijf(map.filePath("share/wippel/Whatsnew.txt"));
+        Schrijf(map.filePath(gedeeld + "/Whatsnew.txt"));
         const QString gevonden = HelpBestand(bin, "Whatsnew.txt");
         QCOMPARE(QFileInfo(gevonden).canonicalFilePath(),
-                 QFileInfo(map.filePath("share/wippel/Whatsnew.txt")).canonicalFilePath());
+                 QFileInfo(map.filePath(gedeeld + "/Whatsnew.txt")).canonicalFilePath());
         // The other file is not installed: its missing-file message names
         // the place beside the program.
         QCOMPARE(HelpBestand(bin, "wippel.hlp.html"), QDir(bin).filePath("wippel.hlp.html"));

@@ -276,14 +276,22 @@ private slots:
                  std::string("/spel/geluiden/goed-gespeeld.wav"));
     }
 
+    void geluid_eigenGeluidenMap_data()
+    {
+        QTest::addColumn<QString>("gedeeld");
+        QTest::newRow("share/wippel") << "share/wippel";
+        QTest::newRow("share/games/wippel") << "share/games/wippel";
+    }
+
     void geluid_eigenGeluidenMap()
     {
+        QFETCH(QString, gedeeld);
         QTemporaryDir wortel;
         QDir d(wortel.path());
-        QVERIFY(d.mkpath("bin") && d.mkpath("share/wippel/geluiden"));
+        QVERIFY(d.mkpath("bin") && d.mkpath(gedeeld + "/geluiden"));
         const std::string bin = Std(d.filePath("bin"));
         // Installed: beside bin/ in share/.
-        QCOMPARE(ZoekEigenGeluidenMap(bin), Std(QDir::cleanPath(d.filePath("share/wippel/geluiden"))));
+        QCOMPARE(ZoekEigenGeluidenMap(bin), Std(QDir::cleanPath(d.filePath(gedeeld + "/geluiden"))));
         // The build tree: the folder beside the program wins.
         QVERIFY(d.mkpath("bin/geluiden"));
         QCOMPARE(ZoekEigenGeluidenMap(bin), Std(d.filePath("bin/geluiden")));

@@ -110,6 +110,53 @@ private slots:
         QCOMPARE(QDir(bin).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
+    // The game's own data (the manual, the sounds' folder, a picture) is
+    // found in either shared layout, and beside the program before that.
+    void gegevenGevonden_data()
+    {
+        QTest::addColumn<QString>("gedeeld");
+        QTest::newRow("share/wippel") << "share/wippel";
+        QTest::newRow("share/games/wippel") << "share/games/wippel";
+    }
+
+    void gegevenGevonden()
+    {
+        QFETCH(QString, gedeeld);
+        QTemporaryDir prefix;
+        QDir d(prefix.path());
+        QVERIFY(d.mkpath("bin") && d.mkpath(gedeeld + "/geluiden"));
+        QVERIFY(SchrijfBytes(d.filePath(gedeeld + "/wippel.hlp.html"), "<html>"));
+        QVERIFY(SchrijfBytes(d.filePath(gedeeld + "/vlinda.png"), "png"));
+        const std::string bin = Std(d.filePath("bin"));
+        const auto daar = [&](const QString& naam) { return Std(d.filePath(gedeeld + "/" + naam)); };
+
+        QCOMPARE(GedeeldeMap(bin), Std(d.filePath(gedeeld)));
+        QCOMPARE(ZoekGegeven(bin, "wippel.hlp.html", Gegeven::Bestand), daar("wippel.hlp.html"));
+        QCOMPARE(ZoekGegeven(bin, "geluiden", Gegeven::Map), daar("geluiden"));
+        QCOMPARE(ZoekGegeven(bin, "vlinda.png", Gegeven::Bestand), daar("vlinda.png"));
+        // The wrong kind or a missing name is not found.
+        QCOMPARE(ZoekGegeven(bin, "geluiden", Gegeven::Bestand), std::string());
+        QCOMPARE(ZoekGegeven(bin, "wippel.hlp.html", Gegeven::Map), std::string());
+        QCOMPARE(ZoekGegeven(bin, "Whatsnew.txt", Gegeven::Bestand), std::string());
+
+        // A game in its build folder: what lies beside the program wins.
+        QVERIFY(d.mkpath("bin/geluiden"));
+        QVERIFY(SchrijfBytes(d.filePath("bin/wippel.hlp.html"), "<html>"));
+        QCOMPARE(ZoekGegeven(bin, "geluiden", Gegeven::Map), Std(d.filePath("bin/geluiden")));
+        QCOMPARE(ZoekGegeven(bin, "wippel.hlp.html", Gegeven::Bestand), Std(d.filePath("bin/wippel.hlp.html")));
+        QCOMPARE(ZoekGegeven(bin, "vlinda.png", Gegeven::Bestand), daar("vlinda.png"));
+    }
+
+    void gedeeldeMapVoorkeur()
+    {
+        QTemporaryDir prefix;
+        QDir d(prefix.path());
+        QVERIFY(d.mkpath("bin") && d.mkpath("share/games/wippel"));
+        const std::string bin = Std(d.filePath("bin"));
+        QVERIFY(d.mkpath("share/wippel"));
+        QCOMPARE(GedeeldeMap(bin), Std(d.filePath("share/wippel")));
+    }
+
     void nietGeinstalleerd()
     {
         QTemporaryDir prefix;
