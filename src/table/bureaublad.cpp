@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace wippel {
 
@@ -19,16 +19,25 @@ bool OpenBestand(const QString& document)
     return geopend;
 }
 
-void StartBestand(const QString& pad, QWidget* ouder)
+void StartBestand(const QString& pad, QWidget* ouder, const Opener& openen)
 {
     const QFileInfo bestand(pad);
     if (!bestand.exists() || !bestand.isFile()) {
         Waarschuw(ouder, QStringLiteral("Fout"), QStringLiteral("Kan het bestand ") + pad + QStringLiteral(" niet vinden."));
         return;
     }
+    const QUrl adres = QUrl::fromLocalFile(bestand.absoluteFilePath());
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(bestand.absoluteFilePath()));
+    const bool geopend = openen ? openen(adres) : QDesktopServices::openUrl(adres);
     QApplication::restoreOverrideCursor();
+    // Without a program for it (no xdg-open, say) Qt only complains on
+    // standard error; the player would see nothing happen.
+    if (!geopend)
+        Waarschuw(ouder, QStringLiteral("Fout"),
+                  QStringLiteral("Kan ") + bestand.fileName()
+                      + QStringLiteral(" niet openen. Er is op deze computer geen programma ingesteld dat dit "
+                                       "bestand kan openen. Je vindt het in de map ")
+                      + QDir::toNativeSeparators(bestand.absolutePath()) + QStringLiteral("."));
 }
 
 } // namespace wippel

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
+
+#include <functional>
 
 class QWidget;
 
@@ -12,7 +15,12 @@ namespace wippel {
 // Opens an address or document; false when the desktop has nothing to open it.
 bool OpenBestand(const QString& document);
 
-// Opens a file with its application, or says that it is missing.
-void StartBestand(const QString& pad, QWidget* ouder);
+// What opens a file's address; true when something took it.
+using Opener = std::function<bool(const QUrl&)>;
+
+// Opens a file with its application (the desktop's services, or `openen`).
+// A missing file, or one that nothing on this computer can open, gets a
+// warning box; the second names the folder the file is in.
+void StartBestand(const QString& pad, QWidget* ouder, const Opener& openen = {});
 
 } // namespace wippel
