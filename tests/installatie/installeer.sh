@@ -60,7 +60,7 @@ else
     fout "wippel.desktop ontbreekt"
 fi
 
-metainfo=$prefix/share/metainfo/nl.wippel.Wippel.metainfo.xml
+metainfo=$prefix/share/metainfo/nl.wippel.wippel.metainfo.xml
 if [ -f "$metainfo" ]; then
     appstreamcli validate --pedantic --no-net "$metainfo" || fout "appstreamcli keurt de metainfo af"
 else

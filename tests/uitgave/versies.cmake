@@ -6,7 +6,7 @@
 
 set(fouten "")
 
-file(READ ${BRON}/data/nl.wippel.Wippel.metainfo.xml metainfo)
+file(READ ${BRON}/data/nl.wippel.wippel.metainfo.xml.in metainfo)
 string(REGEX MATCH "<release version=\"([^\"]*)\"" _ "${metainfo}")
 if(NOT CMAKE_MATCH_1 STREQUAL VERSIE)
     list(APPEND fouten "de nieuwste release in de AppStream-gegevens is '${CMAKE_MATCH_1}'")
