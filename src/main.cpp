@@ -20,6 +20,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wippel"));
     QApplication::setApplicationVersion(QStringLiteral(WIPPEL_VERSIE));
+    // Ties the windows to wippel.desktop: its icon, its start-up notice.
+    QApplication::setDesktopFileName(QStringLiteral("wippel"));
 
     // The settings are looked for only when the language depends on them.
     std::optional<wippel::Bestandsplaatsen> gevonden;

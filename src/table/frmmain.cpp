@@ -8,6 +8,7 @@
 #include "hostess/ctlpraatwolkje.h"
 #include "hostess/vlinda.h"
 #include "hostess/vlindabeeld.h"
+#include "resources/programmaicoon.h"
 #include "score/podium.h"
 #include "speeltafel.h"
 #include "toegang.h"
@@ -28,6 +29,7 @@ frmMain::frmMain(Spel& spel, HiScoreLijst& hiscore, QWidget* parent)
     : QMainWindow(parent), spel_(spel), hiscore_(hiscore)
 {
     setWindowTitle(QStringLiteral("Wippel"));
+    setWindowIcon(Programmaicoon());
     // Before the first widget, which a screen reader may ask for at once.
     InstalleerToegang();
     veld_ = new Speeltafel(spel_, hiscore_, this);

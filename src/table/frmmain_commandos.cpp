@@ -22,6 +22,7 @@
 #include "sound/geluidsysteem.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <filesystem>
@@ -128,11 +129,16 @@ void frmMain::MeteenOptellenKlik()
 
 void frmMain::MenuVerwijderen()
 {
-    // No control panel to hand over to on this desktop: say how it is done.
+    // No control panel to hand over to on this desktop: say how it is done,
+    // and name every file the game keeps, for the player to remove himself.
     const std::string map = std::filesystem::path(omgeving_.hiscorePad).parent_path().string();
+    const QFileInfo geluiden(InstellingenRegister().Bestand());
     Melding("Wippel verwijder je met het softwarebeheer van je systeem. Heb je Wippel zelf in een map gezet, "
-            "verwijder dan die map. Je instellingen en highscores staan in wippel.ini en hiscore.dat in de map "
-                + map + ".",
+            "verwijder dan die map. Wat het spel van jou bewaart, blijft staan: in de map "
+                + map + " je instellingen (wippel.ini), je highscores (hiscore.dat en hiscore.sterk), de "
+                "geschiedenis van je spellen (geschiedenis.sqlite) en je eigen kaartachterkanten (de map "
+                "Achterkant), en in de map " + geluiden.absolutePath().toStdString()
+                + " je geluiden (geluiden.ini). Verwijder die als je ze niet meer wilt bewaren.",
             "Wippel verwijderen", MeldingSoort::Informatie);
 }
 

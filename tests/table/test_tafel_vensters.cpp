@@ -7,6 +7,7 @@
 
 #include "dialogs/frmachterkant.h"
 #include "dialogs/uitgave.h"
+#include "sound/geluidsysteem.h"
 #include "score/frmterugblik.h"
 #include "score/podium.h"
 #include "score/scoreblok.h"
@@ -163,6 +164,37 @@ private slots:
     {
         Opstelling o;
         QCOMPARE(o.venster().MenuItems().mnuSpelWebpagina->isEnabled(), !QString(AuteurWebpagina).isEmpty());
+    }
+
+    // The window carries the desktop's icon at the sizes a desktop asks for.
+    void vensterIcoon()
+    {
+        Opstelling o;
+        const QIcon icoon = o.venster().windowIcon();
+        QVERIFY(!icoon.isNull());
+        for (int maat : {16, 48, 256}) {
+            QVERIFY(icoon.availableSizes().contains(QSize(maat, maat)));
+            const QImage beeld = icoon.pixmap(maat).toImage();
+            // The green baize fills the middle, the corners stay clear.
+            QCOMPARE(qAlpha(beeld.pixel(maat / 2, maat / 2)), 255);
+            QCOMPARE(qAlpha(beeld.pixel(0, 0)), 0);
+        }
+    }
+
+    // "Verwijderen" names every file the game keeps and the folders they are in.
+    void verwijderenNoemtAlleBestanden()
+    {
+        Opstelling o;
+        QString tekst;
+        {
+            Beantwoorder lees([&tekst](QWidget* w) { tekst = wippel::test::KlikOpBox(w, QMessageBox::Ok).tekst; });
+            o.venster().MenuItems().mnuVerwijderen->trigger();
+        }
+        QVERIFY2(tekst.contains("in de map " + o.map.path() + " "), qPrintable(tekst));
+        const QString geluiden = QFileInfo(InstellingenRegister().Bestand()).absolutePath();
+        QVERIFY2(tekst.contains("in de map " + geluiden + " je geluiden (geluiden.ini)"), qPrintable(tekst));
+        for (const char* naam : {"wippel.ini", "hiscore.dat", "hiscore.sterk", "geschiedenis.sqlite", "Achterkant"})
+            QVERIFY2(tekst.contains(naam), naam);
     }
 
     // A name of nothing but blanks keeps the old one, also in the file; a
