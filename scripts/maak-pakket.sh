@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package wippel_<version>_<arch>.deb and checks it with
-# lintian: errors fail, warnings are shown. dpkg-buildpackage writes beside
+# lintian --pedantic: errors and warnings fail, the rest is shown. dpkg-buildpackage writes beside
 # the tree it builds, so it builds a copy in a temporary folder; the package
 # ends up in the given folder (by default build-deb in the source tree).
 # Usage: maak-pakket.sh [folder for the package]
-# DEB_BUILD_OPTIONS=nocheck skips building and running the tests.
+# The tests are built and run inside the package build, in parallel, as on
+# Debian's build machines; DEB_BUILD_OPTIONS=nocheck skips them, and
+# DEB_BUILD_OPTIONS=parallel=N sets the number of jobs (default: one a core).
 set -euo pipefail
 
 bron=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,11 +25,13 @@ else
     tar -C "$bron" --exclude=./.git --exclude='./build*' --exclude='./obj-*' -cf - . | tar -C "$boom" -xf -
 fi
 
-(cd "$boom" && dpkg-buildpackage -us -uc -b -Jauto)
+banen=auto
+[[ " ${DEB_BUILD_OPTIONS:-} " =~ \ parallel=([0-9]+)\  ]] && banen=${BASH_REMATCH[1]}
+(cd "$boom" && dpkg-buildpackage -us -uc -b -J"$banen")
 
 pakket=$(find "$tmp" -maxdepth 1 -name 'wippel_*.deb' -print -quit)
 [ -n "$pakket" ] || { echo "FOUT: dpkg-buildpackage maakte geen wippel_*.deb" >&2; exit 1; }
-lintian --fail-on error --no-tag-display-limit "$pakket"
+lintian --pedantic --fail-on error,warning --no-tag-display-limit "$pakket"
 rm -f "$uit"/wippel_*.deb
 cp "$pakket" "$uit"/
 echo "Pakket: $uit/$(basename "$pakket")"

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a built package with apt and starts the installed game offscreen
 # for a few seconds: it must keep running until it is ended (exit code 124
-# of timeout); a crash or a missing library fails.
+# of timeout); a crash or a missing library fails. Then removes it again:
+# nothing of it may stay behind.
 # Usage: probeer-pakket.sh <wippel_*.deb>
 set -euo pipefail
 
@@ -21,3 +22,10 @@ if [ $code -ne 124 ]; then
     exit 1
 fi
 echo "/usr/games/wippel start en blijft lopen."
+
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y wippel
+for pad in /usr/games/wippel /usr/share/games/wippel /usr/share/applications/wippel.desktop \
+           /usr/share/metainfo/nl.wippel.wippel.metainfo.xml; do
+    [ ! -e "$pad" ] || { echo "FOUT: $pad staat er nog na het verwijderen" >&2; exit 1; }
+done
+echo "wippel is weer verwijderd."
