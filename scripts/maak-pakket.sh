@@ -31,7 +31,7 @@ banen=auto
 
 pakket=$(find "$tmp" -maxdepth 1 -name 'wippel_*.deb' -print -quit)
 [ -n "$pakket" ] || { echo "FOUT: dpkg-buildpackage maakte geen wippel_*.deb" >&2; exit 1; }
-lintian --pedantic --fail-on error,warning --no-tag-display-limit "$pakket"
+lintian --pedantic --fail-on error,warning --tag-display-limit 0 "$pakket"
 rm -f "$uit"/wippel_*.deb
 cp "$pakket" "$uit"/
 echo "Pakket: $uit/$(basename "$pakket")"
