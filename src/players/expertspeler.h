@@ -54,7 +54,8 @@ public:
     std::unique_ptr<Stoel> Naspeler() const override
     {
         auto naspeler = std::make_unique<ExpertSpeler>(zaad_, ZonderKlok(denktijd_), onderdelen_);
-        naspeler->ZetTafel(wie_);
+        naspeler->wie_ = wie_;
+        naspeler->vasteTafel_ = vasteTafel_;
         return naspeler;
     }
 

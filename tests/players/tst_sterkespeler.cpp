@@ -253,6 +253,46 @@ private slots:
         QVERIFY(anders > 5);
     }
 
+    // With the option on, the hint is what a seat of the strongest level
+    // at the table would do in the human's place, knowing who sits where;
+    // it often differs from the usual advice.
+    void hintVolgtHetSterksteNiveau()
+    {
+        Opties opties;
+        opties.Sterkten = "020";
+        opties.HintOpSterkte = true;
+        Computerspelers spelers(4, Denktijd{8, 8, {}}, NiveauUitOpties(opties));
+        ExpertSpeler expert(4, Denktijd{8, 8, {}});
+        expert.ZieTafel({0, Stoel::Mens, 0, 2, 0});
+        ComputerSpeler gewoon;
+
+        StilleWeergave view;
+        HiScoreLijst score;
+        GeenOpslag opslag;
+        Willekeur rnd(Willekeur::VasteReeks(8));
+        Spel spel(view, score, opslag, rnd, spelers);
+        spel.InitVars();
+        spel.opties = opties;
+        spel.NieuwSpel();
+        int hints = 0;
+        int anders = 0;
+        while (!spel.SpelIsAfgelopen() && !spel.Gestopt()) {
+            const bool kaart = spel.toestand == Toestand::KiesKaart;
+            const Regels regels = Regels::Van(spel.opties);
+            const int advies = spelers.Advies(spel, regels, kaart);
+            QCOMPARE(advies, kaart ? expert.KiesKaart(spel, regels, 1) : expert.Bied(spel, regels, 1).bod);
+            ++hints;
+            anders += advies != gewoon.Advies(spel, regels, kaart);
+            if (kaart)
+                spel.KaartGekozenMens(advies);
+            else
+                spel.VoorspeldMens(advies);
+        }
+        QVERIFY(spel.SpelIsAfgelopen());
+        QCOMPARE(hints, 100 + 19);
+        QVERIFY(anders > 5);
+    }
+
     void sterkteGeldtPerBeslissing_data()
     {
         const int sterkste = static_cast<int>(Computerniveaus().size()) - 1;
