@@ -1005,6 +1005,37 @@
     </message>
 </context>
 <context>
+    <name>wippel::frmComputerspelers</name>
+    <message>
+        <source>Computerspelers</source>
+        <translation>Computer players</translation>
+    </message>
+    <message>
+        <source>Gewoon</source>
+        <translation>Usual</translation>
+    </message>
+    <message>
+        <source>Sterk</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (&quot;/&quot;) op het sterkste niveau</source>
+        <translation>&amp;Hint (&quot;/&quot;) at the strongest level</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Annuleren</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>wippel::frmGeluiden</name>
     <message>
         <source>Geluid voor &quot;%1&quot;</source>

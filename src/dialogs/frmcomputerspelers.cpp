@@ -14,26 +14,26 @@ namespace wippel {
 frmComputerspelers::frmComputerspelers(Opties& opties, const std::array<std::string, 5>& namen, QWidget* ouder)
     : QDialog(ouder), opties_(opties)
 {
-    MaakVastVenster(*this, QStringLiteral("Computerspelers"), 4335, 2535);
+    MaakVastVenster(*this, tr("Computerspelers"), 4335, 2535);
     for (int p = 2; p <= 4; ++p) {
         const int y = 120 + 420 * (p - 2);
         auto* naam = new QLabel(QString::fromStdString(namen[p]), this);
         naam->setGeometry(Twips(120, y + 60, 1900, 255));
         auto* keuze = new QComboBox(this);
-        keuze->addItems({QStringLiteral("Gewoon"), QStringLiteral("Sterk"), QStringLiteral("Expert")});
+        keuze->addItems({tr("Gewoon"), tr("Sterk"), tr("Expert")});
         keuze->setCurrentIndex(SterkteVan(opties, p));
         keuze->setGeometry(Twips(2100, y, 2115, 315));
         keuze->setAccessibleName(QString::fromStdString(namen[p]));
         naam->setBuddy(keuze);
         cboSterkte[p] = keuze;
     }
-    chkHint = new QCheckBox(QStringLiteral("&Hint (\"/\") op het sterkste niveau"), this);
+    chkHint = new QCheckBox(tr("&Hint (\"/\") op het sterkste niveau"), this);
     chkHint->setGeometry(Twips(120, 1440, 4095, 315));
     chkHint->setChecked(opties.HintOpSterkte);
 
-    cmdOk = Knop(this, QStringLiteral("&Ok"), Twips(1680, 2040, 1215, 375));
+    cmdOk = Knop(this, tr("&Ok"), Twips(1680, 2040, 1215, 375));
     cmdOk->setDefault(true);
-    cmdAnnuleren = Knop(this, QStringLiteral("&Annuleren"), Twips(3000, 2040, 1215, 375));
+    cmdAnnuleren = Knop(this, tr("&Annuleren"), Twips(3000, 2040, 1215, 375));
 
     connect(cmdOk, &QPushButton::clicked, this, &frmComputerspelers::Ok);
     connect(cmdAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
