@@ -14,9 +14,21 @@ std::string SchoneNaam(std::string_view naam, const std::string& vorige)
     const auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!naam.empty() && blanco(naam.front()))
         naam.remove_prefix(1);
+    naam = BeginTekens(naam, MaxNaamTekens);
     while (!naam.empty() && blanco(naam.back()))
         naam.remove_suffix(1);
     return naam.empty() ? vorige : std::string(naam);
+}
+
+std::string_view BeginTekens(std::string_view tekst, int tekens)
+{
+    size_t einde = 0;
+    for (int geteld = 0; einde < tekst.size(); ++einde) {
+        const bool begin = (static_cast<unsigned char>(tekst[einde]) & 0xC0) != 0x80;
+        if (begin && ++geteld > tekens)
+            break;
+    }
+    return tekst.substr(0, einde);
 }
 
 int RondAf(double x)

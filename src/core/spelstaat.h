@@ -11,9 +11,17 @@
 
 namespace wippel {
 
-// A name as typed or read: without the blanks around it; nothing left keeps
-// `vorige`.
+// The longest name a player can have, in characters: what the narrowest
+// places that show a name whole (the highscore's printed column of 25, a
+// computer's " (comp)" after it) still hold.
+inline constexpr int MaxNaamTekens = 25;
+
+// A name as typed or read: without the blanks around it, and at most
+// MaxNaamTekens characters (never a character cut in two); nothing left
+// keeps `vorige`.
 std::string SchoneNaam(std::string_view naam, const std::string& vorige);
+// The first `tekens` characters of UTF-8 text, looking at no more of it.
+std::string_view BeginTekens(std::string_view tekst, int tekens);
 
 // What the table accepts from the human.
 enum class Toestand : int32_t {

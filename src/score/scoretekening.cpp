@@ -14,14 +14,23 @@ QString Ingekort(const QString& tekst, int ruimte, const TekstBreedte& breedte)
     if (breedte(tekst) <= ruimte)
         return tekst;
     const QString puntjes = QStringLiteral("\u2026");
-    for (qsizetype n = tekst.size() - 1; n > 0; --n) {
-        if (tekst.at(n - 1).isHighSurrogate())
-            continue;
-        const QString kort = tekst.left(n).trimmed() + puntjes;
-        if (breedte(kort) <= ruimte)
-            return kort;
+    // The longest start that fits with "…", found by halving: a text grows
+    // no narrower by a character more, so a few measures do for any length.
+    const auto kort = [&](qsizetype n) {
+        if (n > 0 && tekst.at(n - 1).isHighSurrogate())
+            --n;
+        return tekst.left(n).trimmed() + puntjes;
+    };
+    qsizetype past = 0;
+    qsizetype teLang = tekst.size();
+    while (teLang - past > 1) {
+        const qsizetype n = past + (teLang - past) / 2;
+        if (breedte(kort(n)) <= ruimte)
+            past = n;
+        else
+            teLang = n;
     }
-    return puntjes;
+    return kort(past);
 }
 
 namespace {

@@ -74,7 +74,9 @@ void LeesHiScoreRegels(HiScoreLijst& lijst, const std::vector<std::string>& rege
         const size_t eerste = RegelsPerPlaats * static_cast<size_t>(i - 1);
         if (eerste + RegelsPerPlaats > regels.size())
             break;
-        HiScoreRegel regel{regels[eerste], regels[eerste + 1], 0, false, vorige[i].SpelerNr};
+        // A name as long as the game gives one, a computer's " (comp)" included.
+        HiScoreRegel regel{std::string(BeginTekens(regels[eerste], MaxNaamTekens + 7)), regels[eerste + 1], 0, false,
+                           vorige[i].SpelerNr};
         if (LeesScoreRegel(regels[eerste + 2], regel.Punten, regel.NR))
             lijst.HiScore[i] = std::move(regel);
     }

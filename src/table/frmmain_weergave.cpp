@@ -10,6 +10,7 @@
 #include "sound/geluidsysteem.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -54,6 +55,9 @@ std::optional<std::string> frmMain::VraagTekst(const std::string& vraag, const s
     venster.setWindowTitle(Q(titel));
     venster.setLabelText(Q(vraag));
     venster.setTextValue(Q(standaard));
+    // The one question asks for a name.
+    if (auto* regel = venster.findChild<QLineEdit*>())
+        regel->setMaxLength(MaxNaamTekens);
     venster.setOkButtonText(QStringLiteral("OK"));
     venster.setCancelButtonText(QStringLiteral("Annuleren"));
     if (venster.exec() != QDialog::Accepted)

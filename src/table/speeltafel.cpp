@@ -171,6 +171,7 @@ void Speeltafel::MaakTafel()
     picPijltje_->hide();
 
     txtNaamWijzig_ = new QLineEdit(fraSpelen_);
+    txtNaamWijzig_->setMaxLength(MaxNaamTekens);
     txtNaamWijzig_->hide();
     connect(txtNaamWijzig_, &QLineEdit::editingFinished, this, [this] {
         if (naamBezig_)

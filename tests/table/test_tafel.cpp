@@ -70,6 +70,7 @@ private slots:
     void namenPasNaHetDelen();
     void naamTypenSpeeltNiet();
     void sluitenSlaatOp();
+    void heelLangeNaam();
     void opstartenNaRommel();
     void sluitenTijdensPauze();
     void nieuwSpelTijdensPauze();
@@ -366,6 +367,31 @@ void TestTafel::sluitenSlaatOp()
 
 // A file full of junk and what a save killed halfway left behind: at start
 // one box for all bad lines, the leftover gone, the game on the table.
+// A name of a million characters in the settings file: the game starts
+// with the name cut to what it allows, draws the table, and closes; the
+// file keeps the rest of its text.
+void TestTafel::heelLangeNaam()
+{
+    const std::string lang(1000000, 'x');
+    Opstelling o("Naam1 = " + lang + "\r\nNaam3 = Ans\r\n");
+    QCOMPARE(o.spel().Spelers[1].Naam, std::string(MaxNaamTekens, 'x'));
+    QCOMPARE(o.spel().Spelers[3].Naam, std::string("Ans"));
+    frmMain& v = o.venster();
+    QVERIFY(!v.grab().isNull());
+    QCOMPARE(v.Tafel().NaamLabel(1)->Tekst(), QString(MaxNaamTekens, 'x'));
+    v.Tafel().StartNaamWijzigen(1);
+    QCOMPARE(v.Tafel().NaamWijzig()->maxLength(), MaxNaamTekens);
+    QTest::keyClick(v.Tafel().NaamWijzig(), Qt::Key_Escape);
+    v.close();
+    QVERIFY(o.gestopt);
+    QFile ini(o.map.filePath("wippel.ini"));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray tekst = ini.readAll();
+    QVERIFY(tekst.contains("Naam1 = " + QByteArray(MaxNaamTekens, 'x') + "\r\n"));
+    QVERIFY(tekst.contains("Naam3 = Ans\r\n"));
+    QVERIFY(tekst.contains("Spelsnelheid = 6\r\n"));
+}
+
 void TestTafel::opstartenNaRommel()
 {
     std::string rommel;
