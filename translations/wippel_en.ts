@@ -1290,8 +1290,8 @@
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Geschiedenis...</source>
-        <translation>History...</translation>
+        <source>&amp;Geschiedenis...</source>
+        <translation>&amp;History...</translation>
     </message>
     <message>
         <source>Je gespeelde spellen</source>

@@ -55,7 +55,7 @@ frmStatistiek::frmStatistiek(Statistiek& statistiek, IniOpslag& opslag, Tijdstip
     cmdWissen->setToolTip(tr("Statistiek wissen"));
     cmdOk = Knop(this, tr("&Ok"), Twips(4800, 3960, 1215, 375));
     cmdOk->setDefault(true);
-    cmdGeschiedenis = Knop(this, tr("Geschiedenis..."), Twips(720, 3960, 1215, 375));
+    cmdGeschiedenis = Knop(this, tr("&Geschiedenis..."), Twips(720, 3960, 1215, 375));
     cmdGeschiedenis->setToolTip(tr("Je gespeelde spellen"));
     cmdGeschiedenis->hide();
 

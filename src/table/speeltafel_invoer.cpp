@@ -8,6 +8,7 @@
 #include "core/spel.h"
 #include "hostess/ctlpraatwolkje.h"
 #include "menus.h"
+#include "score/scoreblok.h"
 #include "core/hiscore.h"
 #include "toegang.h"
 
@@ -228,6 +229,12 @@ void Speeltafel::NaamAccepteren()
     ToonNaam(naamWijzigSpeler_);
     txtNaamWijzig_->hide();
     hiscore_.UpdateSpelerNaam(spel_.Spelers);
+    // The sheet's heading shows the new name at once, not at the next bid;
+    // so does his entry in a highscore list on the screen.
+    if (picScore_->Modus() == ModusHighscore)
+        picScore_->ToonHiScore();
+    else
+        picScore_->Update();
 }
 
 void Speeltafel::NaamAnnuleren()

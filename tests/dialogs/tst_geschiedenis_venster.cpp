@@ -203,9 +203,20 @@ private slots:
         int geopend = 0;
         venster.ZetGeschiedenis([&] { ++geopend; });
         QVERIFY(!venster.cmdGeschiedenis->isHidden());
-        QCOMPARE(venster.cmdGeschiedenis->text(), QStringLiteral("Geschiedenis..."));
+        QCOMPARE(venster.cmdGeschiedenis->text(), QStringLiteral("&Geschiedenis..."));
         venster.cmdGeschiedenis->click();
         QCOMPARE(geopend, 1);
+        // Its letter is no other button's.
+        QString letters;
+        for (const QPushButton* knop : venster.findChildren<QPushButton*>()) {
+            const qsizetype en = knop->text().indexOf(QLatin1Char('&'));
+            if (en < 0)
+                continue;
+            const QChar letter = knop->text().at(en + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(knop->text()));
+            letters += letter;
+        }
+        QVERIFY(letters.contains(QLatin1Char('g')));
         // It sits in the row of buttons without covering one.
         for (const QPushButton* knop : {venster.cmdInfo, venster.cmdConclusies})
             QVERIFY(!knop->geometry().intersects(venster.cmdGeschiedenis->geometry()));

@@ -344,6 +344,15 @@ void TestTafel::naamTypenSpeeltNiet()
     QCOMPARE(s.Spelers[3].Naam, std::string("Ans 0/"));
     QCOMPARE(v.Tafel().NaamLabel(3)->Tekst(), QStringLiteral("Ans 0/"));
     QVERIFY(!editor->isVisible());
+    // The sheet's heading has the new name before the next bid.
+    const auto inBlok = [&v](const QString& naam) {
+        for (const ScoreTekst& t : v.Tafel().Scoreblok()->Tekening().teksten)
+            if (t.tekst == naam)
+                return true;
+        return false;
+    };
+    QVERIFY(inBlok(QStringLiteral("Ans 0/")));
+    QVERIFY(!inBlok(QStringLiteral("Truus")));
 
     v.Tafel().StartNaamWijzigen(2);
     QTest::keyClicks(v.Tafel().NaamWijzig(), "Xander");
