@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include <cmath>
@@ -123,7 +124,9 @@ bool frmMain::ToonOpVensterplaats(const std::string& tekst)
     QScreen* scherm = QGuiApplication::screenAt(stand->plek.center());
     if (!scherm)
         scherm = screen();
-    const auto plek = PlekOpScherm(stand->plek, scherm->availableGeometry());
+    // The place is the inside's; the title bar above it stays on the screen.
+    const auto plek = PlekOpScherm(stand->plek, scherm->availableGeometry(),
+                                   style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
     if (!plek)
         return false;
     setGeometry(*plek);
@@ -133,6 +136,13 @@ bool frmMain::ToonOpVensterplaats(const std::string& tekst)
     else
         show();
     return true;
+}
+
+void frmMain::ToonGemaximaliseerd(QSize maat)
+{
+    resize(maat);
+    move(MiddenOpScherm(maat));
+    showMaximized();
 }
 
 std::string frmMain::Vensterplaats() const

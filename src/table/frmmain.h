@@ -65,6 +65,8 @@ public:
     void InitControls();
     // Shows the window at this size, frame included, centred on the screen.
     void ToonOpStartmaat(QSize maat);
+    // Maximised; un-maximised later it has this size in the middle.
+    void ToonGemaximaliseerd(QSize maat);
     // Shows the window where the player left it (the option Vensterplaats);
     // false, showing nothing, when there is no such place or it does not
     // fit on the screen.

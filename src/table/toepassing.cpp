@@ -116,7 +116,7 @@ void Toepassing::Main(int schermBreedte)
         if (schermBreedte * 15 > BreedScherm) {
             venster_->ToonOpStartmaat({648, 460});
         } else {
-            venster_->showMaximized();
+            venster_->ToonGemaximaliseerd({648, 460});
             venster_->Tafel().FormResize();
         }
     }

@@ -41,13 +41,14 @@ std::optional<VensterStand> LeesVensterplaats(const std::string& tekst)
     return VensterStand{QRect(getal[0], getal[1], getal[2], getal[3]), getal[4] == 1};
 }
 
-std::optional<QRect> PlekOpScherm(const QRect& plek, const QRect& scherm)
+std::optional<QRect> PlekOpScherm(const QRect& plek, const QRect& scherm, int titel)
 {
     if (plek.width() > scherm.width() || plek.height() > scherm.height())
         return std::nullopt;
     QRect r = plek;
+    const int boven = scherm.top() + std::clamp(titel, 0, scherm.height() - r.height());
     r.moveLeft(std::clamp(r.x(), scherm.left(), scherm.right() + 1 - r.width()));
-    r.moveTop(std::clamp(r.y(), scherm.top(), scherm.bottom() + 1 - r.height()));
+    r.moveTop(std::clamp(r.y(), boven, scherm.bottom() + 1 - r.height()));
     return r;
 }
 

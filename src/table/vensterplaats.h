@@ -22,7 +22,8 @@ std::optional<VensterStand> LeesVensterplaats(const std::string& tekst);
 
 // The stored place on a screen with this free area: nothing when the
 // screen is too small for the stored size, otherwise the place moved as
-// little as needed to lie wholly on the screen.
-std::optional<QRect> PlekOpScherm(const QRect& plek, const QRect& scherm);
+// little as needed to lie wholly on the screen, with `titel` pixels above
+// it for the title bar where the screen is high enough.
+std::optional<QRect> PlekOpScherm(const QRect& plek, const QRect& scherm, int titel = 0);
 
 } // namespace wippel

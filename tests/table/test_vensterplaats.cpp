@@ -22,6 +22,8 @@ private slots:
     void lezen();
     void opScherm_data();
     void opScherm();
+    void metTitelbalk_data();
+    void metTitelbalk();
     void overEenHerstart_data();
     void overEenHerstart();
 };
@@ -76,6 +78,27 @@ void TestVensterplaats::opScherm()
     QFETCH(QRect, plek);
     QFETCH(std::optional<QRect>, uitkomst);
     QCOMPARE(PlekOpScherm(plek, QRect(0, 0, 1280, 1024)), uitkomst);
+}
+
+// With room for a title bar of 20 pixels above the inside: a place at the
+// top of the screen goes down by what the bar needs, as far as the screen
+// allows.
+void TestVensterplaats::metTitelbalk_data()
+{
+    QTest::addColumn<QRect>("plek");
+    QTest::addColumn<std::optional<QRect>>("uitkomst");
+    QTest::newRow("in the corner") << QRect(0, 0, 646, 435) << std::optional<QRect>(QRect(0, 50, 646, 435));
+    QTest::newRow("below the bar's room") << QRect(10, 60, 646, 435) << std::optional<QRect>(QRect(10, 60, 646, 435));
+    QTest::newRow("only part of the room") << QRect(0, 0, 800, 984) << std::optional<QRect>(QRect(0, 40, 800, 984));
+    QTest::newRow("the whole height") << QRect(0, 0, 800, 994) << std::optional<QRect>(QRect(0, 30, 800, 994));
+}
+
+void TestVensterplaats::metTitelbalk()
+{
+    QFETCH(QRect, plek);
+    QFETCH(std::optional<QRect>, uitkomst);
+    // A screen of 1280 x 1024 with a panel of 30 pixels along the top.
+    QCOMPARE(PlekOpScherm(plek, QRect(0, 30, 1280, 994), 20), uitkomst);
 }
 
 void TestVensterplaats::overEenHerstart_data()
