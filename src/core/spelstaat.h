@@ -11,10 +11,10 @@
 
 namespace wippel {
 
-// The longest name a player can have, in characters: what the narrowest
-// places that show a name whole (the highscore's printed column of 25, a
-// computer's " (comp)" after it) still hold.
-inline constexpr int MaxNaamTekens = 25;
+// The longest name a player can have, in characters: room for any real
+// name, royal ones included. Every place that draws a name cuts a longer
+// one short with "…", so this bounds only the work and the files.
+inline constexpr int MaxNaamTekens = 64;
 
 // A name as typed or read: without the blanks around it, and at most
 // MaxNaamTekens characters (never a character cut in two); nothing left

@@ -36,14 +36,14 @@ void TestSpelstaat::schoneNaam_data()
     QTest::newRow("alleen spaties") << "   " << "Henk";
     QTest::newRow("leeg") << "" << "Henk";
     QTest::newRow("regeleinde") << "Truus\r\n" << "Truus";
-    QTest::newRow("25 tekens blijven") << QString(25, 'a') << QString(25, 'a');
-    QTest::newRow("langer wordt 25") << QString(1000000, 'b') << QString(25, 'b');
+    QTest::newRow("64 tekens blijven") << QString(64, 'a') << QString(64, 'a');
+    QTest::newRow("langer wordt 64") << QString(1000000, 'b') << QString(64, 'b');
     // Characters, not bytes: an accent or a sign from beyond the first
     // plane is never cut in two.
-    QTest::newRow("tekens met accent") << QString(30, QChar(0xE9)) << QString(25, QChar(0xE9));
-    QTest::newRow("tekens buiten het eerste vlak") << QString::fromUcs4(std::u32string(30, U'\U0001F0A1').data(), 30)
-                                                   << QString::fromUcs4(std::u32string(25, U'\U0001F0A1').data(), 25);
-    QTest::newRow("spaties voor het einde") << QString("Piet") + QString(21, ' ') + "de Boer" << "Piet";
+    QTest::newRow("tekens met accent") << QString(70, QChar(0xE9)) << QString(64, QChar(0xE9));
+    QTest::newRow("tekens buiten het eerste vlak") << QString::fromUcs4(std::u32string(70, U'\U0001F0A1').data(), 70)
+                                                   << QString::fromUcs4(std::u32string(64, U'\U0001F0A1').data(), 64);
+    QTest::newRow("spaties voor het einde") << QString("Piet") + QString(60, ' ') + "de Boer" << "Piet";
 }
 
 void TestSpelstaat::schoneNaam()
