@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as the highscore file. Reading never crashes, and
-// the list written reads back to the very same file.
+// the list written reads back to the very same file. One input in ten goes
+// through real files: the list and its side file of marks on disk, behind a
+// link, too large, or beside the leftover of a killed save; what the disk
+// gives back is what memory gives.
 #include "core/hiscore.h"
+#include "echtbestand.h"
 #include "storage/hiscore_bestand.h"
 #include "storage/bestand.h"
 
@@ -18,6 +22,48 @@ std::string Kringloop(std::string_view bytes, wippel::HiScoreLijst& lijst)
 {
     wippel::LeesHiScoreRegels(lijst, wippel::DecodeerRegels(bytes), Vandaag);
     return wippel::CodeerRegels(wippel::HiScoreTekstregels(lijst));
+}
+
+// The list read from `bytes` as the file and its second half as the marks.
+void OpSchijf(std::string_view bytes, const std::string& inMemorie)
+{
+    using namespace wippel::fuzz;
+    const Schijf s = SchijfVoor(bytes);
+    const std::string pad = RunMappen().thuis + "/hiscore.dat";
+    const std::string buiten = LegNeer(pad, bytes, s);
+    const std::string buitenVoor = buiten.empty() ? std::string() : LeesRauw(buiten);
+    SchrijfRauw(wippel::SterkPad(pad), bytes.substr(bytes.size() / 2));
+
+    wippel::HiScoreLijst gelezen;
+    wippel::InlezenHiScore(gelezen, pad, Vandaag);
+    wippel::HiScoreLijst standaard;
+    standaard.StandaardLijst(Vandaag);
+    const std::string vanSchijf = wippel::CodeerRegels(wippel::HiScoreTekstregels(gelezen));
+    // Too large or not there: the list everybody starts with.
+    const bool leeg = s.teGroot || s.losseLink;
+    if (vanSchijf != (leeg ? wippel::CodeerRegels(wippel::HiScoreTekstregels(standaard)) : inMemorie))
+        std::abort();
+
+    // A file too large to read may hold what matters: never written over.
+    if (s.teGroot) {
+        if (wippel::OpslaanHiScore(gelezen, pad) || LeesRauw(pad).size() <= wippel::GrootsteBestand)
+            std::abort();
+        return;
+    }
+    if (!wippel::OpslaanHiScore(gelezen, pad))
+        std::abort();
+    wippel::HiScoreLijst terug;
+    wippel::InlezenHiScore(terug, pad, Vandaag);
+    if (wippel::HiScoreTekstregels(terug) != wippel::HiScoreTekstregels(gelezen)
+        || wippel::SterkeTekstregels(terug) != wippel::SterkeTekstregels(gelezen))
+        std::abort();
+    ControleerNaSchrijven(pad, s, buiten, buitenVoor);
+
+    // Wiping leaves neither the list nor its marks.
+    wippel::HiScoreLijst gewist;
+    if (!wippel::HighscoreWissen(gewist, pad, Vandaag) || wippel::BestandBestaat(wippel::SterkPad(pad))
+        || wippel::HiScoreTekstregels(gewist) != wippel::HiScoreTekstregels(standaard))
+        std::abort();
 }
 
 } // namespace
@@ -46,5 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     wippel::HiScoreLijst terug;
     if (Kringloop(eens, terug) != eens)
         std::abort();
+    if (wippel::fuzz::OpSchijf(bytes))
+        OpSchijf(bytes, eens);
     return 0;
 }

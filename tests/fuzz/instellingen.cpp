@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as the settings file. Reading never crashes, and
 // what the game writes reads back to the very same file: a second load and
-// save changes nothing.
+// save changes nothing. One input in ten goes through a real file: on disk,
+// behind a link, too large, or beside the leftover of a killed save.
+#include "echtbestand.h"
 #include "storage/bestand.h"
 #include "storage/ini.h"
 #include "storage/records.h"
@@ -15,17 +17,52 @@ namespace {
 
 const wippel::Datum Vandaag{15, 12, 2026};
 
-// Load, read the records, store them back: the file as the game saves it.
-std::string Kringloop(std::string_view bytes, wippel::Opties& opties, wippel::Statistiek& statistiek,
-                      wippel::SpelersRij& spelers)
+// Read the records, store them back: the file as the game saves it.
+std::string SlaOp(wippel::IniBestand& ini, wippel::Opties& opties, wippel::Statistiek& statistiek,
+                  wippel::SpelersRij& spelers)
 {
-    wippel::IniBestand ini("wippel.ini", [](const std::string&, const std::string&) {});
-    ini.LeesIniRegels(wippel::DecodeerRegels(bytes));
     wippel::LeesOpties(ini, opties, spelers);
     wippel::LeesStatistiek(ini, statistiek, Vandaag);
     wippel::SchrijfStatistiek(ini, statistiek);
     wippel::SchrijfOpties(ini, opties, spelers);
     return wippel::CodeerRegels(ini.Tekstregels());
+}
+
+std::string Kringloop(std::string_view bytes, wippel::Opties& opties, wippel::Statistiek& statistiek,
+                      wippel::SpelersRij& spelers)
+{
+    wippel::IniBestand ini("wippel.ini", [](const std::string&, const std::string&) {});
+    ini.LeesIniRegels(wippel::DecodeerRegels(bytes));
+    return SlaOp(ini, opties, statistiek, spelers);
+}
+
+// The same through the file itself: what is saved is what memory made of
+// it, and a file too large to read is never replaced.
+void OpSchijf(std::string_view bytes, const std::string& inMemorie)
+{
+    using namespace wippel::fuzz;
+    const Schijf s = SchijfVoor(bytes);
+    const std::string pad = RunMappen().thuis + "/wippel.ini";
+    const std::string buiten = LegNeer(pad, bytes, s);
+    const std::string buitenVoor = buiten.empty() ? std::string() : LeesRauw(buiten);
+    const std::string voor = LeesRauw(pad);
+
+    int meldingen = 0;
+    wippel::IniBestand ini(pad, [&meldingen](const std::string&, const std::string&) { ++meldingen; });
+    ini.LeesIniBestand();
+    wippel::Opties opties;
+    wippel::Statistiek statistiek;
+    wippel::SpelersRij spelers{};
+    const std::string opgeslagen = SlaOp(ini, opties, statistiek, spelers);
+    const bool geschreven = ini.SchrijfIniBestand();
+    if (s.teGroot) {
+        if (geschreven || meldingen == 0 || LeesRauw(pad) != voor)
+            std::abort();
+        return;
+    }
+    if (!geschreven || LeesRauw(pad) != opgeslagen || (!s.losseLink && opgeslagen != inMemorie))
+        std::abort();
+    ControleerNaSchrijven(pad, s, buiten, buitenVoor);
 }
 
 } // namespace
@@ -55,5 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (opties.Animatiesnelheid < 0 || opties.Animatiesnelheid > 6 || opties.Spelsnelheid < 0
         || opties.Spelsnelheid > 6 || statistiek.SpellenVoltooid < 0)
         std::abort();
+    if (wippel::fuzz::OpSchijf(bytes))
+        OpSchijf(bytes, eens);
     return 0;
 }
