@@ -189,13 +189,29 @@ QString Plaatjes::AchterkantBestand(const QString& map, const QString& naam)
     return {};
 }
 
+namespace {
+
+// The picture at `maat` device pixels; null when it cannot be read or its
+// header promises too many pixels. The reader scales while decoding where
+// the format allows (JPEG), so a large photo never lies whole in memory.
+QImage LeesAchterkant(const QString& pad, QSize maat)
+{
+    QImageReader lezer(pad);
+    const QSize echt = lezer.size();
+    if (!echt.isValid() || qint64(echt.width()) * echt.height() > Plaatjes::MaxAchterkantPunten)
+        return {};
+    lezer.setScaledSize(maat);
+    return lezer.read();
+}
+
+} // namespace
+
 bool Plaatjes::IsLeesbareAchterkant(const QString& pad)
 {
     if (!QFileInfo(pad).isFile())
         return false;
     // The header alone can lie (a cut-off file): only a read proves it.
-    QImageReader lezer(pad);
-    return !lezer.read().isNull();
+    return !LeesAchterkant(pad, NormaleGrootte(StandaardAchterkant)).isNull();
 }
 
 QPixmap Plaatjes::AchterkantUitBestand(const QString& pad, QSize grootte, qreal ratio)
@@ -218,14 +234,12 @@ QPixmap Plaatjes::AchterkantUitBestand(const QString& pad, QSize grootte, qreal 
         QStringLiteral("bestand:%1/%2x%3@%4").arg(bestand).arg(grootte.width()).arg(grootte.height()).arg(ratio);
     if (const QPixmap* bewaard = m_cache.object(sleutel))
         return *bewaard;
-    QImageReader lezer(pad);
-    const QImage gelezen = lezer.read();
-    if (gelezen.isNull()) {
+    // Like the table's images, a back file is stretched to the card.
+    const QImage beeld = LeesAchterkant(pad, Fysiek(grootte, ratio));
+    if (beeld.isNull()) {
         m_mislukt.insert(bestand);
         return Plaatje(StandaardAchterkant, grootte, ratio);
     }
-    // Like the table's images, a back file is stretched to the card.
-    const QImage beeld = gelezen.scaled(Fysiek(grootte, ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QPixmap pixmap = AlsPixmap(beeld, ratio);
     m_cache.insert(sleutel, new QPixmap(pixmap), Kosten(pixmap));
     return pixmap;

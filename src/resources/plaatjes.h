@@ -57,13 +57,19 @@ public:
     // The back of the option text `keuze`: a number 0..9 is a built-in back,
     // any other text a file name in `map`. What cannot be shown gives 200.
     QPixmap Achterkant(const QString& keuze, const QString& map, QSize grootte = {}, qreal ratio = 1.0);
-    // A back stretched from a picture file; 200 when the file is missing, is
-    // a folder or is no picture Qt can read. A file that failed is not read
-    // again until it changes on disk or VergeetMislukteAchterkanten.
+    // A back stretched from a picture file, read at the size it is shown;
+    // 200 when the file is missing, is a folder, is no picture Qt can read
+    // or promises more than MaxAchterkantPunten pixels. A file that failed is
+    // not read again until it changes on disk or VergeetMislukteAchterkanten.
     QPixmap AchterkantUitBestand(const QString& pad, QSize grootte = {}, qreal ratio = 1.0);
     // The player chose a back: try every file again.
     void VergeetMislukteAchterkanten() { m_mislukt.clear(); }
+    // Whether the file is a picture the chooser offers: its header names a
+    // size of at most MaxAchterkantPunten pixels, and a small read of it works.
     static bool IsLeesbareAchterkant(const QString& pad);
+    // More than any card back needs, a photo of 16 megapixels included: a
+    // larger picture is never decoded.
+    static constexpr qint64 MaxAchterkantPunten = 4096LL * 4096;
     // The picture files the back folder offers: the patterns of the formats
     // this Qt can read.
     static QStringList AchterkantPatroon();

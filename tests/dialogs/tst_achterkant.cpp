@@ -4,6 +4,7 @@
 // the mouse, and what OK and Annuleren leave behind.
 #include "core/opties.h"
 #include "dialogs/frmachterkant.h"
+#include "resources/plaatjes.h"
 #include "schermafdruk.h"
 #include "score/scoretekening.h"
 
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QDataStream>
 #include <QTest>
 
 #include <memory>
@@ -60,6 +62,31 @@ struct Map {
     QString pad;
 };
 
+// A PNG file whose header promises a picture of `breedte` x `hoogte` pixels
+// and holds none of them.
+QByteArray PngKop(quint32 breedte, quint32 hoogte)
+{
+    const auto stuk = [](const QByteArray& soort, const QByteArray& inhoud) {
+        QByteArray uit;
+        QDataStream s(&uit, QIODevice::WriteOnly);
+        s << quint32(inhoud.size());
+        uit += soort + inhoud;
+        quint32 crc = 0xffffffffu;
+        for (const char c : soort + inhoud) {
+            crc ^= static_cast<unsigned char>(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        QDataStream t(&uit, QIODevice::Append);
+        t << (crc ^ 0xffffffffu);
+        return uit;
+    };
+    QByteArray kop;
+    QDataStream s(&kop, QIODevice::WriteOnly);
+    s << breedte << hoogte << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + stuk("IHDR", kop) + stuk("IEND", {});
+}
+
 QStringList Labels(const frmAchterkant& venster)
 {
     QStringList labels;
@@ -100,6 +127,39 @@ private slots:
         QCOMPARE(venster.hsbAchterkant->maximum(), venster.picPaneel->width() - venster.Zichtbreedte());
         QCOMPARE(venster.hsbAchterkant->pageStep(), venster.Zichtbreedte());
         QCOMPARE(venster.hsbAchterkant->singleStep(), 20);
+    }
+
+    // A picture whose header promises 20000 x 20000 pixels, or just more
+    // than the bound, is refused before anything of it is decoded, in the
+    // strip and on the table; a large photo within bounds is read at the
+    // back's size.
+    void reusachtigPlaatje()
+    {
+        Map map;
+        map.Bytes(QStringLiteral("reus.png"), PngKop(20000, 20000));
+        // Whole and readable, just past the bound.
+        QImage vol(4200, 4200, QImage::Format_Grayscale8);
+        vol.fill(128);
+        QVERIFY(vol.save(map.pad + QStringLiteral("/vol.png"), "PNG"));
+        QVERIFY(!Plaatjes::IsLeesbareAchterkant(map.pad + QStringLiteral("/vol.png")));
+        QImage foto(3000, 4000, QImage::Format_RGB32);
+        foto.fill(Qt::green);
+        QVERIFY(foto.save(map.pad + QStringLiteral("/foto.jpg"), "JPG"));
+        QVERIFY(!Plaatjes::IsLeesbareAchterkant(map.pad + QStringLiteral("/reus.png")));
+        QVERIFY(Plaatjes::IsLeesbareAchterkant(map.pad + QStringLiteral("/foto.jpg")));
+
+        Opties opties;
+        frmAchterkant venster(opties, map.pad);
+        venster.Laden();
+        QCOMPARE(Labels(venster),
+                 Ingebouwd + QStringList({"a.jpg", "b.bmp", "c.jpeg", "foto.jpg", "plaatje.png", "Z.BMP"}));
+
+        Plaatjes& plaatjes = Plaatjes::Gedeeld();
+        const QImage standaard = plaatjes.Plaatje(StandaardAchterkant, {71, 96}).toImage();
+        QCOMPARE(plaatjes.AchterkantUitBestand(map.pad + QStringLiteral("/reus.png"), {71, 96}).toImage(), standaard);
+        const QImage klein = plaatjes.AchterkantUitBestand(map.pad + QStringLiteral("/foto.jpg"), {71, 96}, 2).toImage();
+        QCOMPARE(klein.size(), QSize(142, 192));
+        QCOMPARE(QColor(klein.pixel(70, 90)).green(), 255);
     }
 
     void zonderMapAlleenIngebouwd()
