@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "afdrukken.h"
 
-#include "afdrukwachtrij.h"
 #include "bladopslag.h"
 #include "core/hiscore.h"
 #include "look/lettertypen.h"
@@ -11,9 +10,8 @@
 #include <QDate>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace wippel {
 
@@ -69,27 +67,6 @@ private:
     double m_perTwipY;
     double m_y = 0;
 };
-
-bool DrukAfOpPrinter(const HiScoreLijst& lijst, const QString& naam, const Datum& vandaag, QString& fout)
-{
-    const QPrinterInfo standaard = QPrinterInfo::defaultPrinter();
-    if (standaard.isNull()) {
-        fout = QStringLiteral("Er is geen printer gevonden om de highscore op af te drukken.");
-        return false;
-    }
-    if (!WachtrijNeemtAan(standaard.printerName())) {
-        fout = QStringLiteral("De printer %1 neemt op dit moment geen afdrukopdrachten aan.")
-                   .arg(standaard.printerName());
-        return false;
-    }
-    QPrinter printer(standaard, QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Highscore van Wippel"));
-    if (!TekenHighscorePagina(printer, lijst, naam, vandaag) || printer.printerState() == QPrinter::Error) {
-        fout = QStringLiteral("Het afdrukken van de highscore op %1 is mislukt.").arg(standaard.printerName());
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -187,14 +164,14 @@ void MenuAfdrukken(QWidget* ouder, const HiScoreLijst& lijst, const QString& naa
     // Repaint only: a click now would land in the middle of printing.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    QString fout;
-    const bool gelukt = DrukAfOpPrinter(lijst, naam, vandaag, fout);
+    const QString wat = QStringLiteral("de highscore");
+    const QString fout = DrukAfOpPrinter(wat, QStringLiteral("Highscore van Wippel"), false,
+                                         [&](QPagedPaintDevice& printer) {
+                                             return TekenHighscorePagina(printer, lijst, naam, vandaag);
+                                         });
     status.zet(oud);
-    if (gelukt)
-        return;
-    if (VraagJaNee(ouder, Titel, fout + QStringLiteral("\n\nWil je de highscore als PDF-bestand bewaren?"),
-                   QMessageBox::Warning))
-        BewaarAlsPdf(ouder, lijst, naam, vandaag);
+    if (!fout.isEmpty())
+        BiedPdfAan(ouder, Titel, fout, wat, [&] { BewaarAlsPdf(ouder, lijst, naam, vandaag); });
 }
 
 } // namespace wippel

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bladopslag.h"
 
+#include "afdrukwachtrij.h"
 #include "look/meldingen.h"
 #include "storage/bestand.h"
 
@@ -10,8 +11,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 
 namespace wippel {
@@ -21,8 +22,8 @@ bool TekenOpBlad(QPagedPaintDevice& apparaat, QSizeF ontwerp, const Tekenaar& te
     QPainter p;
     if (!p.begin(&apparaat))
         return false;
-    // The whole drawing on the page, as large as fits.
-    const QRect blad(0, 0, apparaat.width(), apparaat.height());
+    // The whole drawing on the page, as large as fits within its margins.
+    const QRect blad = apparaat.pageLayout().paintRectPixels(apparaat.logicalDpiX());
     const qreal schaal = std::min(blad.width() / ontwerp.width(), blad.height() / ontwerp.height());
     p.scale(schaal, schaal);
     teken(p, ontwerp);
@@ -101,16 +102,40 @@ void VraagEnBewaar(QWidget* ouder, const QString& titel, const QString& naam, co
         MeldNietGeschreven(ouder, titel, pad);
 }
 
-void VraagEnDrukAf(QWidget* ouder, const QString& titel, QSizeF ontwerp, const Tekenaar& teken)
+QString DrukAfOpPrinter(const QString& wat, const QString& document, bool liggend,
+                        const std::function<bool(QPagedPaintDevice&)>& teken)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(titel);
-    QPrintDialog dialoog(&printer, ouder);
-    dialoog.setWindowTitle(titel);
-    if (dialoog.exec() != QDialog::Accepted)
-        return;
-    if (!TekenOpBlad(printer, ontwerp, teken) || printer.printerState() == QPrinter::Error)
-        Waarschuw(ouder, titel, QStringLiteral("Het afdrukken is mislukt."));
+    const QPrinterInfo standaard = QPrinterInfo::defaultPrinter();
+    if (standaard.isNull())
+        return QStringLiteral("Er is geen printer gevonden om %1 op af te drukken.").arg(wat);
+    if (!WachtrijNeemtAan(standaard.printerName()))
+        return QStringLiteral("De printer %1 neemt op dit moment geen afdrukopdrachten aan.").arg(standaard.printerName());
+    QPrinter printer(standaard, QPrinter::HighResolution);
+    printer.setDocName(document);
+    printer.setPageOrientation(liggend ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    printer.setColorMode(QPrinter::Color);
+    if (teken(printer) && printer.printerState() != QPrinter::Error)
+        return {};
+    return QStringLiteral("Het afdrukken van %1 op %2 is mislukt.").arg(wat, standaard.printerName());
+}
+
+void BiedPdfAan(QWidget* ouder, const QString& titel, const QString& fout, const QString& wat,
+                const std::function<void()>& bewaarPdf)
+{
+    if (VraagJaNee(ouder, titel, fout + QStringLiteral("\n\nWil je %1 als PDF-bestand bewaren?").arg(wat),
+                   QMessageBox::Warning))
+        bewaarPdf();
+}
+
+bool DrukBladAf(QWidget* ouder, const QString& titel, const QString& wat, QSizeF ontwerp, const Tekenaar& teken,
+                const std::function<void()>& bewaarPdf)
+{
+    const QString fout = DrukAfOpPrinter(wat, titel, ontwerp.width() > ontwerp.height(),
+                                         [&](QPagedPaintDevice& blad) { return TekenOpBlad(blad, ontwerp, teken); });
+    if (!fout.isEmpty())
+        BiedPdfAan(ouder, titel, fout, wat, bewaarPdf);
+    return fout.isEmpty();
 }
 
 } // namespace wippel

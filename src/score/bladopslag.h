@@ -38,7 +38,18 @@ void MeldNietGeschreven(QWidget* ouder, const QString& titel, const QString& pad
 // box when that failed. The file name is proposed in the documents folder.
 void VraagEnBewaar(QWidget* ouder, const QString& titel, const QString& naam, const QString& soort, QSizeF ontwerp,
                    const Tekenaar& teken);
-// The print dialog, then the page; a failure is told in a box.
-void VraagEnDrukAf(QWidget* ouder, const QString& titel, QSizeF ontwerp, const Tekenaar& teken);
+// The one way a page is printed: on the default printer, landscape when
+// `liggend`, named `document` in the queue. The print system is asked first
+// whether the queue takes jobs. Empty when the page went to the printer;
+// otherwise what went wrong, in a sentence that names `wat` ("de highscore").
+QString DrukAfOpPrinter(const QString& wat, const QString& document, bool liggend,
+                        const std::function<bool(QPagedPaintDevice&)>& teken);
+// The warning after a failed print, titled `titel`: `fout` and the question
+// whether `wat` should be kept as a PDF file instead; Ja calls `bewaarPdf`.
+void BiedPdfAan(QWidget* ouder, const QString& titel, const QString& fout, const QString& wat,
+                const std::function<void()>& bewaarPdf);
+// A drawing laid out in logical pixels, as vectors, filling the page.
+bool DrukBladAf(QWidget* ouder, const QString& titel, const QString& wat, QSizeF ontwerp, const Tekenaar& teken,
+                const std::function<void()>& bewaarPdf);
 
 } // namespace wippel

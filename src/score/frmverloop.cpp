@@ -73,7 +73,10 @@ frmVerloop::frmVerloop(const GespeeldSpel& spel, QWidget* ouder) : QDialog(ouder
 
     const QString naam = spel.datum.empty() ? Titel : QStringLiteral("%1 %2").arg(Titel, SpelMoment(spel)).replace(QLatin1Char(':'), QLatin1Char('.'));
     const auto teken = [this](QPainter& p, QSizeF ontwerp) { TekenBlad(p, ontwerp); };
-    connect(cmdAfdrukken, &QPushButton::clicked, this, [this, teken] { VraagEnDrukAf(this, Titel, Ontwerp(), teken); });
+    connect(cmdAfdrukken, &QPushButton::clicked, this, [this, naam, teken] {
+        DrukBladAf(this, Titel, QStringLiteral("het verloop van het spel"), Ontwerp(), teken,
+                   [this, naam, teken] { VraagEnBewaar(this, Titel, naam, QStringLiteral("pdf"), Ontwerp(), teken); });
+    });
     connect(cmdPdf, &QPushButton::clicked, this,
             [this, naam, teken] { VraagEnBewaar(this, Titel, naam, QStringLiteral("pdf"), Ontwerp(), teken); });
     connect(cmdPng, &QPushButton::clicked, this,
@@ -92,7 +95,10 @@ QSizeF frmVerloop::Ontwerp()
 void frmVerloop::TekenBlad(QPainter& p, QSizeF ontwerp) const
 {
     p.fillRect(QRectF(QPointF(0, 0), ontwerp), Qt::white);
-    blad_->render(&p, QPoint(0, 5));
+    p.save();
+    p.translate(0, 5);
+    blad_->Teken(p);
+    p.restore();
     p.save();
     p.translate(ScoreBlok::Breedte + Tussenruimte, 0);
     TekenVerloop(p, QSizeF(ontwerp.width() - ScoreBlok::Breedte - Tussenruimte, ontwerp.height()), grafiek_->Gegevens());

@@ -208,6 +208,12 @@ void ScoreBlok::ToonPupupMenu()
 void ScoreBlok::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    Teken(p);
+}
+
+void ScoreBlok::Teken(QPainter& p) const
+{
+    p.save();
     p.fillRect(rect(), QColor(TafelGroen));
     p.scale(m_schaal, m_schaal);
     if (m_schaal != 1)
@@ -232,6 +238,7 @@ void ScoreBlok::paintEvent(QPaintEvent*)
     // The frame belongs to the box, not to the drawing: it stays on top.
     for (const ScoreLijn& lijn : ScoreKader(static_cast<int>(std::lround(width() / m_schaal)), TekenHoogte()))
         p.fillRect(lijn.rechthoek, QColor(lijn.kleur));
+    p.restore();
 }
 
 void ScoreBlok::resizeEvent(QResizeEvent* event)

@@ -38,6 +38,8 @@
 class QAction;
 class QMenu;
 
+class QPainter;
+
 namespace wippel {
 
 class HiScoreLijst;
@@ -73,6 +75,9 @@ public:
     void ToonVoorspelling(bool aan) { m_toonVoorspelling = aan; }
     bool ToontVoorspelling() const { return m_toonVoorspelling; }
     int Modus() const { return m_tekening.modus; }
+    // What the box shows, with the painter's own device: on paper and in a
+    // PDF file as text and lines.
+    void Teken(QPainter& p) const;
 
     // The main menu's item `mnuScoreblok`: the other view than the one shown.
     void ScoreblokMenuKlik();

@@ -1,20 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Printing to a real CUPS queue that refuses jobs: a cupsd of the test's
-// own, on a socket in a temporary folder, with one queue that throws its
-// pages away. When cupsd is not installed the test is skipped.
+// Printing to a real CUPS queue: a cupsd of the test's own, on a socket in
+// a temporary folder, with one queue that throws its pages away and keeps
+// the documents it was sent. The highscore and the chart of a game go the
+// same way: to a queue that takes jobs as a landscape page of vectors for the
+// chart, to one that refuses them not at all, with the box that offers a
+// PDF file. When cupsd is not installed the test is skipped.
 #include "modaal.h"
 
+#include "core/automaat.h"
+#include "core/gespeeldspel.h"
+#include "core/hiscore.h"
+#include "core/opnameweergave.h"
+#include "core/opslag.h"
+#include "core/spel.h"
+#include "core/willekeur.h"
+#include "players/computerspeler.h"
 #include "score/afdrukken.h"
 #include "score/afdrukwachtrij.h"
-#include "core/hiscore.h"
+#include "score/frmverloop.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 using namespace wippel;
 using namespace wippel::test;
@@ -59,7 +74,7 @@ public:
                                       "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
                                       "Printcap %1/state/printcap\nFileDevice Yes\n")
                                       .arg(d.path());
-        const QString server = QStringLiteral("Listen %1\nBrowsing No\nLogLevel warn\nWebInterface No\n"
+        const QString server = QStringLiteral("Listen %1\nBrowsing No\nLogLevel warn\nWebInterface No\nPreserveJobFiles Yes\n"
                                               "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
                                               "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n"
                                               "</Limit>\n</Policy>\n")
@@ -112,31 +127,74 @@ public:
 
     QString Socket() const { return socket_; }
 
+    // The documents the queue was sent, oldest first, once cupsd has them.
+    QStringList Documenten() const
+    {
+        QStringList paden;
+        const QDir spool(QDir(map_.path()).filePath(QStringLiteral("spool")));
+        for (const QString& naam : spool.entryList({QStringLiteral("d*")}, QDir::Files, QDir::Name))
+            paden << spool.filePath(naam);
+        return paden;
+    }
+
 private:
     QTemporaryDir map_;
     QString socket_;
     QProcess cupsd_;
 };
 
+// A whole game of a fixed seed, as the history keeps it.
+GespeeldSpel Uitgespeeld()
+{
+    OpnameWeergave view;
+    view.opnemen = false;
+    HiScoreLijst score;
+    GeenOpslag opslag;
+    Willekeur rnd(Willekeur::VasteReeks(5));
+    ComputerSpeler spelers;
+    Spel spel(view, score, opslag, rnd, spelers);
+    spel.InitVars();
+    for (int p = 1; p <= AantalSpelers; ++p)
+        spel.Spelers[p].Naam = StandaardNamen[p];
+    spel.NieuwSpel();
+    SpeelSpelUit(spel);
+    return NeemSpelOp(spel, "2024-03-15 14:05:09");
+}
+
+QString Uitvoer(const QString& programma, const QStringList& argumenten)
+{
+    QProcess p;
+    p.start(programma, argumenten);
+    return p.waitForFinished(-1) && p.exitCode() == 0 ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+}
+
 } // namespace
 
 class TstAfdrukwachtrij : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<EigenCups> cups;
+
 private slots:
-    void geweigerdeOpdrachtGeeftDeBox()
+    void initTestCase()
     {
         for (const char* nodig : {"cupsd", "cupsreject", "cupsaccept"})
             if (Programma(QString::fromLatin1(nodig)).isEmpty())
                 QSKIP(qPrintable(QStringLiteral("%1 is not installed (package cups-daemon, cups-client): no CUPS "
                                                 "queue to refuse a job")
                                      .arg(QString::fromLatin1(nodig))));
-        EigenCups cups;
-        QVERIFY2(cups.Start(), qPrintable(cups.Fouten()));
+        cups = std::make_unique<EigenCups>();
+        QVERIFY2(cups->Start(), qPrintable(cups->Fouten()));
         // libcups, ours and Qt's, asks this server only.
-        qputenv("CUPS_SERVER", cups.Socket().toUtf8());
+        qputenv("CUPS_SERVER", cups->Socket().toUtf8());
         QTRY_COMPARE_WITH_TIMEOUT(QPrinterInfo::defaultPrinter().printerName(), Wachtrij, 5000);
+    }
 
+    void cleanupTestCase() { cups.reset(); }
+
+    void geweigerdeOpdrachtGeeftDeBox()
+    {
+        EigenCups& cups = *this->cups;
         HiScoreLijst lijst;
         lijst.StandaardLijst(Datum{5, 3, 2024});
         QStringList status = {"Rondes over: 3"};
@@ -172,6 +230,75 @@ private slots:
 
         QVERIFY(cups.Opdracht(QStringLiteral("cupsaccept")));
         QVERIFY(WachtrijNeemtAan(Wachtrij));
+    }
+
+    // "Verloop van het spel" goes to the queue as one landscape A4 page of
+    // text and lines, the drawing across the page; a queue that refuses it
+    // gives the box that offers a PDF file.
+    void hetVerloopOpPapier()
+    {
+        frmVerloop venster(Uitgespeeld());
+        venster.show();
+        const int eerder = cups->Documenten().size();
+        int boxen = 0;
+        {
+            test::Beantwoorder geen([&boxen](QWidget* w) {
+                ++boxen;
+                KlikOpBox(w, QMessageBox::No);
+            });
+            venster.cmdAfdrukken->click();
+        }
+        QCOMPARE(boxen, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(cups->Documenten().size() > eerder, 10000);
+        const QString job = cups->Documenten().last();
+        // Kept beside the test, as a picture too, to be looked at.
+        const QString pdf = QDir::current().filePath(QStringLiteral("verloop-afdruk.pdf"));
+        QFile::remove(pdf);
+        QVERIFY(QFile::copy(job, pdf));
+        QFile bestand(pdf);
+        QVERIFY(bestand.open(QIODevice::ReadOnly));
+        QCOMPARE(bestand.read(5), QByteArray("%PDF-"));
+        if (Programma(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("pdfinfo is not installed (package poppler-utils): the page is not looked into");
+        const QString info = Uitvoer(Programma(QStringLiteral("pdfinfo")), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595"))),
+                 qPrintable(info));
+        // Vectors: the names and figures are text, and no picture is in it.
+        const QString tekst = Uitvoer(Programma(QStringLiteral("pdftotext")), {pdf, QStringLiteral("-")});
+        QVERIFY2(tekst.contains(QStringLiteral("Verloop van het spel")), qPrintable(tekst));
+        QVERIFY2(tekst.contains(QStringLiteral("Henk")), qPrintable(tekst));
+        const QStringList plaatjes = Uitvoer(Programma(QStringLiteral("pdfimages")), {QStringLiteral("-list"), pdf})
+                                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(plaatjes.size() == 2, qPrintable(plaatjes.join('\n'))); // the header and its rule: no picture
+        // Across the page: words near its left and its right edge.
+        double links = 1000;
+        double rechts = 0;
+        static const QRegularExpression woord(QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)")re"));
+        auto it = woord.globalMatch(Uitvoer(Programma(QStringLiteral("pdftotext")), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+        while (it.hasNext()) {
+            const auto m = it.next();
+            links = std::min(links, m.captured(1).toDouble());
+            rechts = std::max(rechts, m.captured(2).toDouble());
+        }
+        QVERIFY2(links < 80 && rechts > 700, qPrintable(QStringLiteral("%1 .. %2").arg(links).arg(rechts)));
+        if (!Programma(QStringLiteral("pdftoppm")).isEmpty())
+            Uitvoer(Programma(QStringLiteral("pdftoppm")),
+                    {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"), pdf,
+                     QDir::current().filePath(QStringLiteral("verloop-afdruk"))});
+
+        QVERIFY(cups->Opdracht(QStringLiteral("cupsreject")));
+        test::Box box;
+        {
+            test::Beantwoorder nee([&box](QWidget* w) { box = KlikOpBox(w, QMessageBox::No); });
+            venster.cmdAfdrukken->click();
+        }
+        QVERIFY(cups->Opdracht(QStringLiteral("cupsaccept")));
+        QCOMPARE(box.titel, QString("Verloop van het spel"));
+        QCOMPARE(box.tekst, QString("De printer Wippeltest neemt op dit moment geen afdrukopdrachten aan.\n\n"
+                                    "Wil je het verloop van het spel als PDF-bestand bewaren?"));
+        QCOMPARE(box.icoon, QMessageBox::Warning);
+        QCOMPARE(box.knoppen, (QStringList{"&Ja", "&Nee"}));
     }
 };
 
