@@ -51,16 +51,20 @@ auto Getimed(std::vector<double>& tijden, Beslissing beslis)
 
 Stoel::Bod Zitplaatsen::Bied(const Positie& s, const Regels& regels, int speler)
 {
-    if (niveau_[speler] == Niveau::Gewoon)
-        return spelers_.Bied(s, regels, speler);
-    return Getimed(denktijden_[static_cast<int>(niveau_[speler])], [&] { return spelers_.Bied(s, regels, speler); });
+    const int n = static_cast<int>(niveau_[speler]);
+    Stoel& stoel = spelers_.VanNiveau(n);
+    if (n == 0)
+        return stoel.Bied(s, regels, speler);
+    return Getimed(denktijden_[static_cast<size_t>(n)], [&] { return stoel.Bied(s, regels, speler); });
 }
 
 int Zitplaatsen::KiesKaart(const Positie& s, const Regels& regels, int speler)
 {
-    if (niveau_[speler] == Niveau::Gewoon)
-        return spelers_.KiesKaart(s, regels, speler);
-    return Getimed(denktijden_[static_cast<int>(niveau_[speler])], [&] { return spelers_.KiesKaart(s, regels, speler); });
+    const int n = static_cast<int>(niveau_[speler]);
+    Stoel& stoel = spelers_.VanNiveau(n);
+    if (n == 0)
+        return stoel.KiesKaart(s, regels, speler);
+    return Getimed(denktijden_[static_cast<size_t>(n)], [&] { return stoel.KiesKaart(s, regels, speler); });
 }
 
 Simulatie::Simulatie(uint64_t zaad, const Opties& opties, const Niveaus& niveau, int monsters,

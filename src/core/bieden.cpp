@@ -35,7 +35,7 @@ void Spel::Voorspellen()
     if (bieder.Soort == 1) {
         toestand = Toestand::Voorspel;
         // The hostess advises from the expectation.
-        const Stoel::Bod advies = stoel_.Bied(*this, Regels::Van(opties), 1);
+        const Stoel::Bod advies = stoel_.Bied(*this, regels_, 1);
         bieder.Verwachting = advies.verwachting;
         Advies = static_cast<int16_t>(advies.bod);
         ZegHulp(HulpMoment::Voorspellen);
@@ -47,9 +47,9 @@ void Spel::Voorspellen()
     // A strong player may think while the window goes on; a new game
     // meanwhile ends this chain.
     NoteerSterkte(Voorspeller);
-    const Stoel::Bod bod = Bewaakt([&] { return stoel_.Bied(*this, Regels::Van(opties), Voorspeller); });
+    const Stoel::Bod bod = Bewaakt([&] { return stoel_.Bied(*this, regels_, Voorspeller); });
     bieder.Verwachting = bod.verwachting;
-    Voorspeld(DoeBod(*this, Regels::Van(opties), bod.bod));
+    Voorspeld(DoeBod(*this, regels_, bod.bod));
 }
 
 void Spel::VoorspeldMens(int bod)
@@ -59,8 +59,9 @@ void Spel::VoorspeldMens(int bod)
     if (toestand != Toestand::Voorspel || gastvrouw_->WachtOpDoorgaan() || bod < 0 || bod > KaartenPerRonde[RondeNr])
         return;
     Keten([this, bod] {
+        LeesRegels();
         gastvrouw_->VerbergPraatwolkje(true);
-        const BodUitkomst zet = DoeBod(*this, Regels::Van(opties), bod);
+        const BodUitkomst zet = DoeBod(*this, regels_, bod);
         if (zet.geweigerd) {
             gastvrouw_->Zeg(Gebeurtenis::NietRondmaken);
             return;

@@ -160,11 +160,11 @@ int Spel::BerekenAdvies()
         return -1;
     // A card slot counts from 1, a bid from 0.
     if (Advies < (kaart ? 1 : 0)) {
+        LeesRegels();
         try {
-            Advies = static_cast<int16_t>(stoel_.Advies(*this, Regels::Van(opties), kaart));
+            Advies = static_cast<int16_t>(stoel_.Advies(*this, regels_, kaart));
         } catch (const FataleFout& fout) {
-            gestopt_ = true;
-            onderbreking_->FataleFout(fout.melding);
+            Fataal(fout);
             return -1;
         }
     }
@@ -179,8 +179,10 @@ void Spel::DebugWisseltruc()
     // The human may be in the middle of his turn: the rules must apply to
     // the new hand at once, or a swapped-out only legal card would leave
     // him without a card he may play.
-    if (toestand == Toestand::KiesKaart)
-        MarkeerSpeelbareKaarten(*this, Regels::Van(opties), 1);
+    if (toestand == Toestand::KiesKaart) {
+        LeesRegels();
+        MarkeerSpeelbareKaarten(*this, regels_, 1);
+    }
     tafel_->ToonHandKaart(1, slot, Spelers[1].Kaart[slot]);
     score_.ZetMagInHiScore(false);
 }

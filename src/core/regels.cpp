@@ -19,16 +19,6 @@ bool HeeftKleurInHand(const Positie& s, int p, int kleur)
 
 } // namespace
 
-Weigering Weiger(const Kaart& kaart, int gevraagd, int troef, bool introevenVerplicht, bool heeftKleur,
-                 bool heeftTroef)
-{
-    if (heeftKleur)
-        return kaart.Kleur == gevraagd ? Weigering::Geen : Weigering::KleurBekennen;
-    if (heeftTroef && introevenVerplicht && kaart.Kleur != troef)
-        return Weigering::Introeven;
-    return Weigering::Geen;
-}
-
 int RondePunten(const Regels& r, int bod, int slagen)
 {
     if (slagen == bod)
@@ -53,15 +43,6 @@ bool HeeftKleur(const Positie& s, int p)
 bool HeeftTroef(const Positie& s, int p)
 {
     return p != s.Opkomer && HeeftKleurInHand(s, p, s.Troef);
-}
-
-int HoogsteKaart(const Kaart& beste, const Kaart& nieuw, int troef)
-{
-    if (nieuw.Kleur == beste.Kleur && nieuw.Waarde > beste.Waarde)
-        return 2;
-    if (nieuw.Kleur == troef && beste.Kleur != troef)
-        return 2;
-    return 1;
 }
 
 namespace {

@@ -35,8 +35,16 @@ enum class Weigering { Geen, KleurBekennen, Introeven };
 
 // The rule of following, for a hand that holds the led suit or not and a
 // trump or not. The leader has no led suit to follow.
-Weigering Weiger(const Kaart& kaart, int gevraagd, int troef, bool introevenVerplicht, bool heeftKleur,
-                 bool heeftTroef);
+// Asked for every card a move lays, so it lives here to be inlined.
+inline Weigering Weiger(const Kaart& kaart, int gevraagd, int troef, bool introevenVerplicht, bool heeftKleur,
+                        bool heeftTroef)
+{
+    if (heeftKleur)
+        return kaart.Kleur == gevraagd ? Weigering::Geen : Weigering::KleurBekennen;
+    if (heeftTroef && introevenVerplicht && kaart.Kleur != troef)
+        return Weigering::Introeven;
+    return Weigering::Geen;
+}
 // Why player `spelerNr` may not play `kaart` now; Geen when he may.
 Weigering WaaromGeweigerd(const Positie& s, const Regels& r, int spelerNr, const Kaart& kaart);
 
@@ -45,7 +53,14 @@ bool HeeftKleur(const Positie& s, int spelerNr);
 bool HeeftTroef(const Positie& s, int spelerNr);
 
 // 2 when `nieuw` beats `beste`, else 1.
-int HoogsteKaart(const Kaart& beste, const Kaart& nieuw, int troef);
+inline int HoogsteKaart(const Kaart& beste, const Kaart& nieuw, int troef)
+{
+    if (nieuw.Kleur == beste.Kleur && nieuw.Waarde > beste.Waarde)
+        return 2;
+    if (nieuw.Kleur == troef && beste.Kleur != troef)
+        return 2;
+    return 1;
+}
 
 // Hand slots of one player that may be played, split by trumps, and by
 // whether they win the trick as it lies. The lists split by trumps are

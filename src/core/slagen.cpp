@@ -22,8 +22,9 @@ void Spel::KaartGekozenMens(int k)
     if (toestand != Toestand::KiesKaart || k < 1 || k > MaxSlots || !Spelers[1].Kaart[k].IsKaart())
         return;
     Keten([this, k] {
+        LeesRegels();
         gastvrouw_->VerbergPraatwolkje(false);
-        const Weigering weigering = WaaromGeweigerd(*this, Regels::Van(opties), 1, Spelers[1].Kaart[k]);
+        const Weigering weigering = WaaromGeweigerd(*this, regels_, 1, Spelers[1].Kaart[k]);
         if (weigering == Weigering::Geen) {
             toestand = Toestand::Geen;
             KaartLeggen(k);
@@ -54,7 +55,7 @@ void Spel::KaartLeggen(int k)
     const std::string tooltip =
         tafel_->ToontTeksten() ? "De kaart die " + speler.Naam + " heeft opgelegd" : std::string();
     Bewaakt([&] { onderbreking_->SpeelKaart(p, k, kaart, tooltip, VerschuifStappen(opties.Animatiesnelheid)); });
-    const KaartUitkomst zet = LegKaart(*this, Regels::Van(opties), k);
+    const KaartUitkomst zet = LegKaart(*this, regels_, k);
     if (bewaarRondeBegin_ && RondeNr >= 1 && RondeNr < static_cast<int>(rondeKaarten_.size()))
         rondeKaarten_[RondeNr].push_back(kaart);
     if (verslag_)

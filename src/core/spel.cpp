@@ -76,10 +76,15 @@ void Spel::Keten(const std::function<void()>& stap)
     } catch (const KetenAfgebroken&) {
         // This chain belonged to a game that was replaced while it paused.
     } catch (const FataleFout& fout) {
-        gestopt_ = true;
-        toestand = Toestand::Geen;
-        onderbreking_->FataleFout(fout.melding);
+        Fataal(fout);
     }
+}
+
+void Spel::Fataal(const FataleFout& fout)
+{
+    gestopt_ = true;
+    toestand = Toestand::Geen;
+    onderbreking_->FataleFout(fout.melding);
 }
 
 void Spel::ControleerKeten(uint64_t generatie) const

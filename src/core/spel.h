@@ -25,6 +25,7 @@ class Opslag;
 class Stoel;
 class Verslag;
 class Willekeur;
+struct FataleFout;
 
 struct SpelType {
     std::string tekst;
@@ -130,6 +131,9 @@ private:
     void ZegHulp(HulpMoment moment);
     void ControleerKeten(uint64_t generatie) const;
     void Keten(const std::function<void()>& stap);
+    // A computer player broke its own rules: the game stops for good, with
+    // the box that says so.
+    void Fataal(const FataleFout& fout);
     // A call that may handle window events, followed by the check that
     // this chain's game still runs.
     template <typename Roep>
@@ -158,6 +162,12 @@ private:
         if (tafel_->ToontTeksten())
             tafel_->StatusTekst(tekst);
     }
+
+    // The rules in force, read from the options when a game starts and
+    // whenever the human acts: only a new game changes them, and a move
+    // needs them at every card.
+    void LeesRegels() { regels_ = Regels::Van(opties); }
+    Regels regels_;
 
     TafelWeergave* tafel_;
     GastvrouwWeergave* gastvrouw_;

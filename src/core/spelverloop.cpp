@@ -86,6 +86,7 @@ void Spel::NieuwSpelKeten()
 {
     ++generatie_;
     afgelopen_ = false;
+    LeesRegels();
     VerhoogBegrensd(statistiek.SpellenBegonnen, 1);
     SpelNummer = statistiek.SpellenBegonnen;
     ResetVars();
@@ -176,14 +177,14 @@ void Spel::VolgendeBeurt()
     if (speler.Soort == 0) {
         Status([&] { return "Wacht op de beurt van " + speler.Naam + "..."; });
         NoteerSterkte(AanDeBeurt);
-        const int k = Bewaakt([&] { return stoel_.KiesKaart(*this, Regels::Van(opties), AanDeBeurt); });
+        const int k = Bewaakt([&] { return stoel_.KiesKaart(*this, regels_, AanDeBeurt); });
         KaartLeggen(k);
         return;
     }
 
     Status("Kies een kaart.");
     Advies = -1;
-    SpeelbareLijsten lijsten = BepaalSpeelbareKaarten(*this, Regels::Van(opties), 1);
+    SpeelbareLijsten lijsten = BepaalSpeelbareKaarten(*this, regels_, 1);
     MarkeerSpeelbareKaarten(*this, 1, lijsten);
     VerdeelSpeelbareKaarten(*this, 1, lijsten);
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "beslissing.h"
 
+#include "core/bits.h"
 #include "handwaardering.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace wippel {
@@ -29,9 +29,11 @@ unsigned Beslissing::KaartSlots()
 void Beslissing::BepaalKansen()
 {
     const Positie& s = s_;
-    // Each factor is the double the chance was always multiplied by. A
-    // trump has its own factor, its own round factor and the bonus; looked
-    // up by suit, a card needs no test whether it is one.
+    // A card's chance is its rank's value times a factor for how the suits
+    // were led and a factor for how few tricks are left, a trump's with
+    // its bonus first. The factors depend on the suit alone, so they are
+    // set once per suit here and looked up by suit below; a trump's are
+    // its own, so no card needs a test whether it is one.
     const int troef = s.Troef;
     if (p_ == s.Opkomer)
         factor_.fill(1 + 0.2 * s.KeerOpgekomen[troef]);
@@ -59,8 +61,8 @@ void Beslissing::BepaalKansen()
     // without a jump.
     std::array<int, 5> laagste;
     laagste.fill(GeenLaagste);
-    for (unsigned rest = kaarten; rest != 0; rest &= rest - 1) {
-        const int slot = std::countr_zero(rest);
+    for (unsigned rest = kaarten; rest != 0;) {
+        const int slot = PopLaagsteBit(rest);
         const Kaart& kaart = hand[slot];
         laagste[kaart.Kleur] = std::min(laagste[kaart.Kleur], kaart.Waarde * 16 + slot);
         kans_[slot] = Basis(kaart, true);
@@ -72,14 +74,15 @@ void Beslissing::BepaalKansen()
         mengMet_[kleur] = (laagste[kleur] & 15) & -static_cast<int>(mengt);
     }
     // The lowest card of a suit is never blended, so its chance stays the
-    // plain one while the others of its suit are blended with it. The sum
-    // of the hand's chances goes in slot order, as it always went. Both
+    // plain one while the others of its suit are blended with it. The
+    // hand's chances are summed in slot order: a float sum depends on its
+    // order, and the bid must come out the same to the last bit. Both
     // chances are worked out and the one that applies is picked by index:
-    // whether a card is blended is anyone's guess, and a wrong guess costs
-    // more than the sum.
+    // whether a card is blended cannot be foreseen by the processor, and a
+    // wrong guess at a branch costs more than the second sum.
     float som = 0;
-    for (unsigned rest = kaarten; rest != 0; rest &= rest - 1) {
-        const int slot = std::countr_zero(rest);
+    for (unsigned rest = kaarten; rest != 0;) {
+        const int slot = PopLaagsteBit(rest);
         const int m = Mengt(hand[slot], slot);
         const std::array<float, 2> keuze{kans_[slot], Meng(kans_[slot], kans_[m])};
         kans_[slot] = keuze[m != 0];
@@ -91,8 +94,9 @@ void Beslissing::BepaalKansen()
 
 float Beslissing::Basis(const Kaart& c, bool metTroefBonus) const
 {
-    // Each step is computed in double and kept in single, as the values
-    // were always held; adding 0.0 to a single changes nothing.
+    // Each step is worked out in double and kept in single precision, as
+    // the rules of the hand's value say; adding 0.0 to a single changes
+    // nothing, so a card without a bonus takes the same steps.
     float v = s_.WaardeKans[c.Waarde];
     v = static_cast<float>(v + (metTroefBonus ? bonus_[c.Kleur] : 0.0));
     v = static_cast<float>(v * factor_[c.Kleur]);
@@ -128,27 +132,21 @@ float Beslissing::AndereSlagKans(int k, bool metTroefBonus) const
 }
 
 namespace {
-// Without a processor instruction to lean on.
-int Aantal(uint64_t bits)
-{
-    bits = bits - ((bits >> 1) & 0x5555555555555555u);
-    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
-    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    return static_cast<int>((bits * 0x0101010101010101u) >> 56);
-}
-
-// The bits of every number below 4096: a suit's ranks above a card, shifted
-// down past the card, fit in 12.
+// How many of the 12 bits of a suit's ranks above a card are set, looked
+// up: a card's count is asked for every card of every decision, and one
+// load is cheaper than adding up the bits.
 constexpr auto BitsIn = [] {
     std::array<uint8_t, 4096> tabel{};
     for (unsigned i = 0; i < tabel.size(); ++i)
-        tabel[i] = static_cast<uint8_t>(std::popcount(i));
+        tabel[i] = static_cast<uint8_t>(Popcount(i));
     return tabel;
 }();
 } // namespace
 
 int Beslissing::Erboven(int k) const
 {
+    // The unseen ranks of the card's suit, shifted down past the card,
+    // are the ones above it.
     const Kaart& c = s_.Spelers[p_].Kaart[k];
     return BitsIn[onbekendIn_[c.Kleur] >> (c.Waarde + 1)] + troevenErbij_[c.Kleur];
 }
@@ -172,7 +170,7 @@ void Beslissing::BepaalErboven()
         nietTeVolgen &= (geen[1] ? 2u : 0u) | (geen[2] ? 4u : 0u) | (geen[3] ? 8u : 0u) | (geen[4] ? 16u : 0u);
     }
     const uint64_t onbekend = s.OnbekendVoor(p_);
-    const int onbekendeTroeven = troef >= 1 ? Aantal(onbekend & KleurBits(troef)) : 0;
+    const int onbekendeTroeven = troef >= 1 ? Popcount(onbekend & KleurBits(troef)) : 0;
     // Per suit its unseen ranks and the unseen trumps on top, both nothing
     // for a suit nobody else can follow and for an empty slot; a card then
     // needs no test.
@@ -185,13 +183,12 @@ void Beslissing::BepaalErboven()
     }
     // An empty slot has none above it.
     erboven_.fill(0);
-    for (unsigned rest = KaartSlots(); rest != 0; rest &= rest - 1) {
-        const int slot = std::countr_zero(rest);
+    for (unsigned rest = KaartSlots(); rest != 0;) {
+        const int slot = PopLaagsteBit(rest);
         erboven_[slot] = static_cast<int8_t>(Erboven(slot));
     }
     erbovenBekend_ = true;
 }
-
 
 float Beslissing::VerwachtAantalSlagen()
 {

@@ -20,6 +20,8 @@ public:
 
     const Positie& Staat() const { return s_; }
     int Speler() const { return p_; }
+    // The slots of the hand that hold a card, as bits.
+    unsigned KaartSlots();
 
     float SlagKans(int slot, bool metTroefBonus)
     {
@@ -38,7 +40,6 @@ public:
     float VerwachtAantalSlagen();
 
 private:
-    unsigned KaartSlots();
     void BepaalKansen();
     void BepaalErboven();
     // The chance before the blend with the suit's lowest card.

@@ -7,11 +7,6 @@
 
 namespace wippel {
 
-float SlagKans(const Positie& s, int p, int k, bool metTroefBonus)
-{
-    return Beslissing(s, p).SlagKans(k, metTroefBonus);
-}
-
 float GemiddeldOver(const Positie& s)
 {
     if (s.AantalVoorspeld >= 4)

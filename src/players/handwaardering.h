@@ -9,7 +9,6 @@
 
 namespace wippel {
 
-float SlagKans(const Positie& s, int spelerNr, int kaartNr, bool metTroefBonus);
 float VerwachtAantalSlagen(const Positie& s, int spelerNr);
 float GemiddeldOver(const Positie& s);
 int TotaalNodig(const Positie& s);

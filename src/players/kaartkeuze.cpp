@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kaartkeuze.h"
 
+#include "core/bits.h"
 #include "core/fouten.h"
 #include "core/regels.h"
 #include "handwaardering.h"
@@ -80,31 +81,15 @@ bool IsLaatste(const Positie& s, int p)
 
 } // namespace
 
-int KaartenErboven(const Positie& s, int p, int k)
+int VolgendeKaartZelfdeKleur(Beslissing& b, int k)
 {
-    return Beslissing(s, p).KaartenErboven(k);
-}
-
-namespace {
-// The same with the hand's card slots as bits.
-int VolgendeKaartZelfdeKleur(const Positie& s, int p, int k, unsigned kaartSlots)
-{
-    const unsigned verder = kaartSlots >> (k + 1);
+    // The hand's cards after slot k, the first of them the lowest bit.
+    const unsigned verder = b.KaartSlots() >> (k + 1);
     if (verder == 0)
         return 0;
-    const auto& hand = s.Spelers[p].Kaart;
-    const int j = k + 1 + std::countr_zero(verder);
+    const auto& hand = b.Staat().Spelers[b.Speler()].Kaart;
+    const int j = k + 1 + LaagsteBit(verder);
     return hand[j].Kleur == hand[k].Kleur ? j : -1;
-}
-} // namespace
-
-int VolgendeKaartZelfdeKleur(const Positie& s, int p, int k)
-{
-    const auto& hand = s.Spelers[p].Kaart;
-    unsigned kaarten = 0;
-    for (int j = 1; j <= MaxSlots; ++j)
-        kaarten |= static_cast<unsigned>(hand[j].Waarde >= 2) << j;
-    return VolgendeKaartZelfdeKleur(s, p, k, kaarten);
 }
 
 float Sterkte(Beslissing& b, int k, bool metTroefBonus)
@@ -112,16 +97,8 @@ float Sterkte(Beslissing& b, int k, bool metTroefBonus)
     return static_cast<float>(0.05 * b.SlagKans(k, metTroefBonus) + 0.95 * (25 - b.KaartenErboven(k)) / 25.0);
 }
 
-float Sterkte(const Positie& s, int p, int k, bool metTroefBonus)
-{
-    Beslissing b(s, p);
-    return Sterkte(b, k, metTroefBonus);
-}
-
 int KiesKaartOpRang(Beslissing& b, const SpeelbareLijsten& l, int rang, bool metTroefBonus)
 {
-    const Positie& s = b.Staat();
-    const int p = b.Speler();
     const bool nietTroeven = !metTroefBonus && (l.speelbareSlots & ~l.troefSlots) != 0;
     const SlotLijst kandidaten = nietTroeven ? l.SpeelbareNietTroeven() : l.SlagTeHalenMet;
     if (kandidaten.aantal == 0 || rang == 0)
@@ -132,7 +109,7 @@ int KiesKaartOpRang(Beslissing& b, const SpeelbareLijsten& l, int rang, bool met
         const int slot = kandidaten[i];
         float sterkte = Sterkte(b, slot, metTroefBonus);
         if (rang == 1) {
-            const int j = VolgendeKaartZelfdeKleur(s, p, slot, l.kaartSlots);
+            const int j = VolgendeKaartZelfdeKleur(b, slot);
             if (j >= 1)
                 sterkte = static_cast<float>(0.65 * sterkte + 0.35 * (25 - b.KaartenErboven(j)) / 25.0);
         }
@@ -145,12 +122,6 @@ int KiesKaartOpRang(Beslissing& b, const SpeelbareLijsten& l, int rang, bool met
     if (r > orde.n)
         r = orde.n;
     return orde.slot[r];
-}
-
-int KiesKaartOpRang(const Positie& s, const SpeelbareLijsten& l, int p, int rang, bool metTroefBonus)
-{
-    Beslissing b(s, p);
-    return KiesKaartOpRang(b, l, rang, metTroefBonus);
 }
 
 int GooiWeg(Beslissing& b, const SpeelbareLijsten& l, int rang)
@@ -171,8 +142,8 @@ int GooiWeg(Beslissing& b, const SpeelbareLijsten& l, int rang)
     Rangorde orde;
     std::array<int, MaxSlots + 1> weg;
     int aantalWeg = 0;
-    for (unsigned rest = l.kaartSlots; rest != 0; rest &= rest - 1) {
-        const int slot = std::countr_zero(rest);
+    for (unsigned rest = l.kaartSlots; rest != 0;) {
+        const int slot = PopLaagsteBit(rest);
         orde.Voegtoe(slot, Sterkte(b, slot, true));
         const bool kan = ((mag >> slot) & 1u) & (HoogsteKaart(beste, hand[slot], s.Troef) == 1);
         weg[aantalWeg + 1] = orde.n;
@@ -198,12 +169,6 @@ int GooiWeg(Beslissing& b, const SpeelbareLijsten& l, int rang)
     return eerst & 15;
 }
 
-int GooiWeg(const Positie& s, const SpeelbareLijsten& l, int p, int rang)
-{
-    Beslissing b(s, p);
-    return GooiWeg(b, l, rang);
-}
-
 int KomOpMetLageTroef(Beslissing& b, const SpeelbareLijsten& l, bool hogeIsOokGoed)
 {
     const Positie& s = b.Staat();
@@ -219,12 +184,6 @@ int KomOpMetLageTroef(Beslissing& b, const SpeelbareLijsten& l, bool hogeIsOokGo
     if (troeven.n >= 1 && (troeven.score[1] < 0.6f || hogeIsOokGoed))
         return troeven.slot[1];
     return KiesKaartOpRang(b, l, 1, false);
-}
-
-int KomOpMetLageTroef(const Positie& s, const SpeelbareLijsten& l, int p, bool hogeIsOokGoed)
-{
-    Beslissing b(s, p);
-    return KomOpMetLageTroef(b, l, hogeIsOokGoed);
 }
 
 int NuSlagenOverVoorAnderen(const Positie& s, int p)
@@ -244,6 +203,15 @@ int KaartKiezenComputer(const Positie& s, const Regels& r, int p)
         keuze = l.Speelbaar[1];
     } else {
         VerdeelSpeelbareKaarten(s, p, l);
+        // The letters of the decision tree: L leads the trick; T are the
+        // tricks p still needs (below 0 when he is over his bid); K the
+        // cards in his hand; H and N his playable cards that do and do not
+        // win the trick as it lies; E his surplus, the tricks his hand is
+        // worth beyond T, weighed by how many the others still need; X the
+        // tricks left over once the others have what they bid. KK picks a
+        // card by its rank among the candidates (1 the weakest, -1 the
+        // strongest), GW throws away a card that does not win, near a rank
+        // of the whole hand, and KL leads a low trump.
         const Speler& sp = s.Spelers[p];
         const int L = s.Opkomer;
         const bool isL = p == L;
@@ -261,9 +229,12 @@ int KaartKiezenComputer(const Positie& s, const Regels& r, int p)
         if (E > 0)
             E = static_cast<float>(E * (1 + static_cast<double>(K - TotaalNodig(s)) / s.KaartenDezeRonde()));
 
+        // The bid is lost: over it already, forced to take one trick too
+        // many as the last to play, or short of tricks he can still take.
         const bool verloren = T < 0 || (Volgende(s.AanDeBeurt) == L && T == 0 && N == 0) ||
                               (T == K && H == 0) || T > K;
 
+        // A lost bid scores nothing whatever he takes: spoil the others'.
         if (verloren && r.foutNulPunten) {
             const int X = NuSlagenOverVoorAnderen(s, p);
             if (X > 0)

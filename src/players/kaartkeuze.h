@@ -10,18 +10,15 @@
 namespace wippel {
 
 // Each step of the choice works on one Beslissing, so nothing is worked
-// out twice; the forms with a state and a player make one for a single ask.
-int KaartenErboven(const Positie& s, int spelerNr, int kaartNr);
-int VolgendeKaartZelfdeKleur(const Positie& s, int spelerNr, int kaartNr);
+// out twice.
 // Strength score used by every ranking of cards.
 float Sterkte(Beslissing& b, int kaartNr, bool metTroefBonus);
-float Sterkte(const Positie& s, int spelerNr, int kaartNr, bool metTroefBonus);
+// The next card of the hand after slot `kaartNr`: its slot when it has the
+// same suit, -1 when another, 0 when there is none.
+int VolgendeKaartZelfdeKleur(Beslissing& b, int kaartNr);
 int KiesKaartOpRang(Beslissing& b, const SpeelbareLijsten& lijsten, int rang, bool metTroefBonus);
-int KiesKaartOpRang(const Positie& s, const SpeelbareLijsten& lijsten, int spelerNr, int rang, bool metTroefBonus);
 int GooiWeg(Beslissing& b, const SpeelbareLijsten& lijsten, int rang);
-int GooiWeg(const Positie& s, const SpeelbareLijsten& lijsten, int spelerNr, int rang);
 int KomOpMetLageTroef(Beslissing& b, const SpeelbareLijsten& lijsten, bool hogeIsOokGoed);
-int KomOpMetLageTroef(const Positie& s, const SpeelbareLijsten& lijsten, int spelerNr, bool hogeIsOokGoed);
 int NuSlagenOverVoorAnderen(const Positie& s, int spelerNr);
 
 // The hand slot of the card to play. Throws FataleFout when a check fails.

@@ -2,6 +2,7 @@
 // The value of cards and hands, the bids made from them, and the text of
 // the tricks still unclaimed.
 #include "core/spel.h"
+#include "players/beslissing.h"
 #include "players/handwaardering.h"
 #include "support/situatie.h"
 
@@ -9,6 +10,15 @@
 
 using namespace wippel;
 using namespace wippel::test;
+
+namespace {
+
+float SlagKans(const Positie& s, int p, int k, bool metTroefBonus)
+{
+    return Beslissing(s, p).SlagKans(k, metTroefBonus);
+}
+
+} // namespace
 
 class TestHandwaardering : public QObject {
     Q_OBJECT

@@ -34,6 +34,32 @@ QString Speelbaar(const SpelStaat& s, int p)
     return uit;
 }
 
+// Each choosing step for a single ask: one decision's worth of work.
+int KaartenErboven(const Positie& s, int p, int k)
+{
+    return Beslissing(s, p).KaartenErboven(k);
+}
+int VolgendeKaartZelfdeKleur(const Positie& s, int p, int k)
+{
+    Beslissing b(s, p);
+    return VolgendeKaartZelfdeKleur(b, k);
+}
+float Sterkte(const Positie& s, int p, int k, bool metTroefBonus)
+{
+    Beslissing b(s, p);
+    return Sterkte(b, k, metTroefBonus);
+}
+int KiesKaartOpRang(const Positie& s, const SpeelbareLijsten& l, int p, int rang, bool metTroefBonus)
+{
+    Beslissing b(s, p);
+    return KiesKaartOpRang(b, l, rang, metTroefBonus);
+}
+int GooiWeg(const Positie& s, const SpeelbareLijsten& l, int p, int rang)
+{
+    Beslissing b(s, p);
+    return GooiWeg(b, l, rang);
+}
+
 } // namespace
 
 class TestKaartkeuze : public QObject {
