@@ -160,7 +160,6 @@ int Spel::BerekenAdvies()
         return -1;
     // A card slot counts from 1, a bid from 0.
     if (Advies < (kaart ? 1 : 0)) {
-        LeesRegels();
         try {
             Advies = static_cast<int16_t>(stoel_.Advies(*this, regels_, kaart));
         } catch (const FataleFout& fout) {

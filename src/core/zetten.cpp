@@ -62,11 +62,11 @@ KaartUitkomst LegKaart(Positie& s, const Regels& r, int slot)
     }
 
     KaartUitkomst uit;
-    uit.speler = p;
-    uit.slot = slot;
+    uit.speler = static_cast<int8_t>(p);
+    uit.slot = static_cast<int8_t>(slot);
     uit.kaart = kaart;
-    uit.opkomer = s.Opkomer;
-    uit.winnaar = s.SlagWinnaar;
+    uit.opkomer = static_cast<int8_t>(s.Opkomer);
+    uit.winnaar = static_cast<int8_t>(s.SlagWinnaar);
     s.AanDeBeurt = static_cast<int16_t>(Volgende(p));
     if (s.AanDeBeurt != s.Opkomer)
         return uit;

@@ -25,15 +25,15 @@ struct BodUitkomst {
 
 // What a card did.
 struct KaartUitkomst {
-    int speler = 0; // who played: the `AanDeBeurt` of the position before
-    int slot = 0;
-    Kaart kaart{};
+    int8_t speler = 0; // who played: the `AanDeBeurt` of the position before
+    int8_t slot = 0;
+    int8_t opkomer = 0; // who led the trick
+    int8_t winnaar = 0; // who wins it so far; the taker once it is complete
     // The fourth card completes the trick: its winner takes it and leads
     // the next, unless it was the round's last.
     bool slagKlaar = false;
-    int opkomer = 0;  // who led the trick
-    int winnaar = 0;  // who wins it so far; the taker once it is complete
     bool rondeKlaar = false;
+    Kaart kaart{};
     // What the round adds to each player's total, once it is over.
     std::array<int16_t, 5> punten{};
 };
