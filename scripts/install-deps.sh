@@ -25,7 +25,7 @@ testen=(
     clang libclang-rt-14-dev
     cups-daemon cups-client
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-    orca speech-dispatcher dbus-x11 python3-pyatspi espeak-ng x11-utils openbox
+    orca speech-dispatcher dbus-x11 python3-pyatspi espeak-ng x11-utils openbox locales
 )
 
 packages=("${spel[@]}")

@@ -35,6 +35,7 @@ void Speeltafel::MaakToegang()
         return kaarten;
     };
     handLijst_->staat = [this](const Beeld* kaart) { return HandKaartStaat(kaart); };
+    handLijst_->wijsEersteAan = [this] { BladerDoorHand(Qt::Key_Home); };
     handLijst_->lower();
 
     for (Beeld* kaart : imgOpTafel_)

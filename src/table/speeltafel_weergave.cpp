@@ -102,6 +102,10 @@ void Speeltafel::ToonHand(int speler)
             beeld->hide();
         }
     }
+    // A new deal or a new order under the keyboard: the screen reader's
+    // focus goes with the card now pointed at.
+    if (aangewezenKaart_ >= 1 && aangewezenKaart_ <= 10)
+        handLijst_->MeldAangewezen(HandSlot(aangewezenKaart_ - 1));
 }
 
 void Speeltafel::ToonTroef(const Kaart& kaart, const std::string& tooltip)

@@ -263,6 +263,8 @@ void HandLijst::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     update();
+    if (!Aangewezen() && wijsEersteAan)
+        wijsEersteAan();
     MeldAangewezen(Aangewezen());
 }
 

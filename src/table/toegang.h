@@ -52,6 +52,8 @@ public:
     // The cards in hand, in slot order.
     std::function<std::vector<Beeld*>()> kaarten;
     std::function<KaartStaat(const Beeld*)> staat;
+    // Points at the first card when the focus comes in on none.
+    std::function<void()> wijsEersteAan;
 
     // A screen reader hears the card the keyboard points at now.
     void MeldAangewezen(Beeld* kaart);

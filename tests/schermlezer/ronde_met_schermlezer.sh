@@ -7,6 +7,7 @@ set -euo pipefail
 
 programma=$1
 hier=$(cd "$(dirname "$0")" && pwd)
+. "$hier/scherm.sh"
 python=/usr/bin/python3
 
 for nodig in Xvfb dbus-run-session xdotool "$python"; do
@@ -30,15 +31,9 @@ printf '[Opties]\r\nSpelhulp = 0\r\nSpelsnelheid = 6\r\nAnimatiesnelheid = 6\r\n
 mkdir "$map/thuis"
 
 # A free display number, told by the server itself.
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 3>"$map/scherm" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$map/scherm" ] && break
-    sleep 0.1
-done
-[ -s "$map/scherm" ] || { echo "Xvfb startte niet"; exit 1; }
+start_scherm "$map"
 
 env -u XDG_DATA_HOME -u WAYLAND_DISPLAY \
-    DISPLAY=":$(tr -d '\n' <"$map/scherm")" HOME="$map/thuis" CANBERRA_DRIVER=null \
+    DISPLAY=":$scherm" HOME="$map/thuis" CANBERRA_DRIVER=null \
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     timeout 120 dbus-run-session -- "$python" "$hier/ronde_met_schermlezer.py" "$map/wippel"
