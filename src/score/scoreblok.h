@@ -93,6 +93,9 @@ public:
     const ScoreTekening& Tekening() const { return m_tekening; }
     // The view on screen as a table, for screen readers.
     ScoreTabel Tabel() const;
+    // The cell the keyboard is on (column, row of Tabel()): the arrows,
+    // Home and End move it while the sheet has the focus.
+    QPoint Cel() const { return m_cel; }
     // The whole of a name drawn shortened at `punt`; empty elsewhere.
     QString VolledigeNaamOp(QPoint punt) const;
     QSize sizeHint() const override;
@@ -116,6 +119,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void BouwMenus();
@@ -136,6 +141,9 @@ private:
     QAction* m_naarScoreblok = nullptr;
     int m_menuRonde = 0;
     double m_schaal = 1;
+    QPoint m_cel;
+    // A screen reader hears the cell the keyboard is on.
+    void MeldCel();
 };
 
 // "Highscore &wissen...": asks first; on "Ja" the file goes, the list

@@ -4,6 +4,11 @@
 #include "scoreblok.h"
 #include "scoretabel.h"
 
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <algorithm>
+
 namespace wippel {
 
 namespace {
@@ -22,6 +27,9 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
+        // The headers with each cell: whose column, which round.
+        if (t == QAccessible::Description)
+            return tabel_->columnDescription(kolom_) + QStringLiteral(", ") + tabel_->rowDescription(rij_);
         return t == QAccessible::Name ? tabel_->Tabel().Cel(rij_, kolom_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -31,6 +39,9 @@ public:
     {
         QAccessible::State s;
         s.readOnly = true;
+        s.focusable = true;
+        const auto* blok = static_cast<const ScoreBlok*>(tabel_->object());
+        s.focused = blok->hasFocus() && blok->Cel() == QPoint(kolom_, rij_);
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -137,6 +148,12 @@ int ScoreBlokToegang::rowCount() const
     return static_cast<int>(Tabel().rijKoppen.size());
 }
 
+QAccessibleInterface* ScoreBlokToegang::focusChild() const
+{
+    const auto* blok = static_cast<const ScoreBlok*>(widget());
+    return blok->hasFocus() ? cellAt(blok->Cel().y(), blok->Cel().x()) : nullptr;
+}
+
 void ScoreBlokToegang::modelChange(QAccessibleTableModelChangeEvent*)
 {
     VergeetCellen();
@@ -162,6 +179,50 @@ QRect ScoreBlokToegang::CelPlek(int rij, int kolom) const
         cel = QRect(40 * (kolom + 1) - 38, RijY(r, hoogte), 38, 14);
     }
     return QRect(blok->mapToGlobal(cel.topLeft()), cel.size());
+}
+
+void ScoreBlok::keyPressEvent(QKeyEvent* event)
+{
+    const QPoint voor = m_cel;
+    const int rijen = static_cast<int>(Tabel().rijKoppen.size());
+    const int kolommen = static_cast<int>(Tabel().kolomKoppen.size());
+    switch (event->key()) {
+    case Qt::Key_Up: m_cel.ry() -= 1; break;
+    case Qt::Key_Down: m_cel.ry() += 1; break;
+    case Qt::Key_Left: m_cel.rx() -= 1; break;
+    case Qt::Key_Right: m_cel.rx() += 1; break;
+    case Qt::Key_Home: m_cel = {0, event->modifiers() & Qt::ControlModifier ? 0 : m_cel.y()}; break;
+    case Qt::Key_End:
+        m_cel = {kolommen - 1, event->modifiers() & Qt::ControlModifier ? rijen - 1 : m_cel.y()};
+        break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    m_cel = {std::clamp(m_cel.x(), 0, std::max(0, kolommen - 1)), std::clamp(m_cel.y(), 0, std::max(0, rijen - 1))};
+    if (m_cel != voor)
+        MeldCel();
+}
+
+void ScoreBlok::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // After the table's own focus, so the screen reader ends on the cell.
+    QTimer::singleShot(0, this, &ScoreBlok::MeldCel);
+}
+
+void ScoreBlok::MeldCel()
+{
+    const int rijen = static_cast<int>(Tabel().rijKoppen.size());
+    const int kolommen = static_cast<int>(Tabel().kolomKoppen.size());
+    m_cel = {std::clamp(m_cel.x(), 0, std::max(0, kolommen - 1)), std::clamp(m_cel.y(), 0, std::max(0, rijen - 1))};
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleInterface* tabel = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface* cel = tabel && tabel->tableInterface() ? tabel->tableInterface()->cellAt(m_cel.y(), m_cel.x())
+                                                                 : nullptr;
+    if (!cel)
+        return;
+    QAccessibleEvent focus(cel, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 } // namespace wippel

@@ -185,6 +185,8 @@ private:
     void HandNaKnop(); // after Vlinda's buttons
     // The points of the round just scored, to be read out.
     QString RondeUitslag() const;
+    // The podium in words: the places, and whether the human won.
+    QString RanglijstTekst() const;
     // What the keys of the ear say: the hand by suit, the trick so far,
     // the totals, the hint; a key that says nothing returns false.
     bool SpreekToets(const QString& toets);

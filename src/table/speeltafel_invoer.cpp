@@ -6,6 +6,7 @@
 #include "controls/aankondiger.h"
 #include "controls/twips.h"
 #include "core/spel.h"
+#include "score/scoreblok.h"
 #include "hostess/ctlpraatwolkje.h"
 #include "menus.h"
 #include "score/scoreblok.h"
@@ -68,7 +69,9 @@ bool Speeltafel::ToetsIngedrukt(QKeyEvent* event)
             BladerDoorHand(event->key());
             return true;
         }
-        if (!kiezen || event->key() == Qt::Key_Home || event->key() == Qt::Key_End)
+        // The scoreblock's own arrows walk its cells.
+        if (!kiezen || event->key() == Qt::Key_Home || event->key() == Qt::Key_End ||
+            QApplication::focusWidget() == static_cast<QWidget*>(picScore_))
             return false;
         ZoekAanTeWijzenKaart(event->key() == Qt::Key_Left ? 'l' : 'r');
         if (aangewezenKaart_ >= 1) {

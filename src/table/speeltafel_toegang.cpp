@@ -183,6 +183,26 @@ QString Speeltafel::Stand() const
     return QStringLiteral("Stand: ") + punten.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
+QString Speeltafel::RanglijstTekst() const
+{
+    QStringList plaatsen;
+    for (int rang = 1; rang <= 4; ++rang) {
+        QStringList namen;
+        int punten = 0;
+        for (int p = 1; p <= 4; ++p)
+            if (spel_.Spelers[p].Rang == rang) {
+                namen << QString::fromStdString(spel_.Spelers[p].Naam);
+                punten = spel_.Spelers[p].Totaal;
+            }
+        if (!namen.isEmpty())
+            plaatsen << QStringLiteral("%1e plaats: %2, %3 punten").arg(rang).arg(namen.join(QStringLiteral(" en "))).arg(punten);
+    }
+    QString tekst = QStringLiteral("Het spel is afgelopen. ") + plaatsen.join(QStringLiteral(". ")) + QLatin1Char('.');
+    if (spel_.Spelers[1].Rang == 1)
+        tekst += QStringLiteral(" Je hebt gewonnen!");
+    return tekst;
+}
+
 QString Speeltafel::AdviesTekst(int advies) const
 {
     if (spel_.toestand == Toestand::KiesKaart && advies >= 1 && advies <= 10)

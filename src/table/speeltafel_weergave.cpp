@@ -239,6 +239,7 @@ void Speeltafel::ToonRanglijst()
 {
     fraSpelen_->hide();
     fraEinde_->ToonRanglijst();
+    KondigAan(this, RanglijstTekst());
 }
 
 } // namespace wippel

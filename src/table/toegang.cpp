@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
+#include <QTimer>
 
 namespace wippel {
 
@@ -140,7 +141,14 @@ public:
 
 class SliderToegang : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit SliderToegang(CtlSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+    explicit SliderToegang(CtlSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider)
+    {
+        // A screen reader says the new value of the slider it is on.
+        QObject::connect(slider, &CtlSlider::Change, slider, [slider] {
+            QAccessibleValueChangeEvent waarde(slider, slider->Value());
+            QAccessible::updateAccessibility(&waarde);
+        });
+    }
 
     CtlSlider* slider() const { return static_cast<CtlSlider*>(widget()); }
 
@@ -265,7 +273,8 @@ void HandLijst::focusInEvent(QFocusEvent* event)
     update();
     if (!Aangewezen() && wijsEersteAan)
         wijsEersteAan();
-    MeldAangewezen(Aangewezen());
+    // After the list's own focus, or a screen reader stays on the list.
+    QTimer::singleShot(0, this, [this] { MeldAangewezen(Aangewezen()); });
 }
 
 void HandLijst::focusOutEvent(QFocusEvent* event)

@@ -196,7 +196,10 @@ class Speler:
         """Asks Orca where the focus is, and tabs back to the hand if it is
         elsewhere; then the card and whether it may be played."""
         for _ in range(5):
-            kaart, speelbaar = self.kaart(self.druk("KP_Enter"))
+            gezegd = self.druk("KP_Enter")
+            if "Jouw kaarten" in " ".join(gezegd):
+                gezegd += self.druk("Home")
+            kaart, speelbaar = self.kaart(gezegd)
             if kaart:
                 return kaart, speelbaar
             self.druk("shift+Tab")

@@ -95,6 +95,8 @@ private slots:
     void scoreblokAlsTabel();
     void tabVolgorde();
     void aankondigingen();
+    void podiumGezegd_data();
+    void podiumGezegd();
 };
 
 void TestToegankelijk::returnDrukOpDoorgaan()
@@ -191,15 +193,23 @@ void TestToegankelijk::toetsenVanHetOor()
     frmMain& v = o.venster();
     QStringList gezegd;
     QObject::connect(AankondigerVan(&v), &Aankondiger::Aangekondigd, [&](const QString& tekst) { gezegd << tekst; });
-    // Four cards; the human plays second, so one card lies on the table.
-    QVERIFY(SpeelTot(s, [&] { return s.RondeNr == 4 && s.toestand == Toestand::KiesKaart && s.Opkomer == 4; }));
+    // The first trick of a round of four cards or more, someone else led.
+    QVERIFY(SpeelTot(s, [&] {
+        return s.RondeNr >= 4 && s.toestand == Toestand::KiesKaart && s.Opkomer != 1 &&
+               s.Spelers[1].KaartenInHand == s.KaartenDezeRonde();
+    }));
+    for (int k = 5; k <= 10; ++k)
+        s.Spelers[1].Kaart[k] = GeenKaart;
     s.Spelers[1].Kaart[1] = {12, Harten, true};
     s.Spelers[1].Kaart[2] = {7, Harten, true};
     s.Spelers[1].Kaart[3] = {14, Schoppen, true};
     s.Spelers[1].Kaart[4] = {2, Klaver, true};
     s.Troef = Harten;
     v.Tafel().ToonHand(1);
-    const QString opTafel = "Op tafel: " + QString::fromStdString(s.Spelers[4].Naam) + " " + KaartTekst(s.OpTafel[4]) + ".";
+    QStringList gelegd;
+    for (int p = s.Opkomer; p != 1; p = p % 4 + 1)
+        gelegd << QString::fromStdString(s.Spelers[p].Naam) + " " + KaartTekst(s.OpTafel[p]);
+    const QString opTafel = "Op tafel: " + gelegd.join(", ") + ".";
 
     struct Geval {
         char toets;
@@ -315,6 +325,35 @@ void TestToegankelijk::scoreblokAlsTabel()
     s.VoorspeldMens(0);
     QCOMPARE(tabel->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("voorspeld 0"));
 
+    // The keyboard walks the cells; each is heard with its player and round.
+    ScoreBlok* sb = v.Tafel().Scoreblok();
+    sb->setFocusPolicy(Qt::TabFocus);
+    sb->setFocus();
+    QVERIFY(sb->hasFocus());
+    struct Stap {
+        Qt::Key toets;
+        Qt::KeyboardModifiers mods;
+        int rij;
+        int kolom;
+    };
+    const QList<Stap> stappen{{Qt::Key_Down, {}, 1, 0},   {Qt::Key_Right, {}, 1, 1},
+                              {Qt::Key_Up, {}, 0, 1},     {Qt::Key_Up, {}, 0, 1},
+                              {Qt::Key_End, {}, 0, 3},    {Qt::Key_Right, {}, 0, 3},
+                              {Qt::Key_End, Qt::ControlModifier, 19, 3}, {Qt::Key_Home, {}, 19, 0},
+                              {Qt::Key_Home, Qt::ControlModifier, 0, 0}};
+    for (const Stap& stap : stappen) {
+        QTest::keyClick(sb, stap.toets, stap.mods);
+        QAccessibleInterface* cel = blok->focusChild();
+        QVERIFY(cel);
+        QCOMPARE(cel->tableCellInterface()->rowIndex(), stap.rij);
+        QCOMPARE(cel->tableCellInterface()->columnIndex(), stap.kolom);
+        QVERIFY(cel->state().focused);
+        QCOMPARE(cel->text(QAccessible::Description),
+                 tabel->columnDescription(stap.kolom) + ", " + tabel->rowDescription(stap.rij));
+    }
+    QCOMPARE(tabel->cellAt(1, 1)->text(QAccessible::Description),
+             QString::fromStdString(s.Spelers[2].Naam) + QStringLiteral(", Ronde 2 (2 kaarten)"));
+
     v.Tafel().Scoreblok()->ScoreblokMenuKlik();
     QCOMPARE(blok->text(QAccessible::Name), QStringLiteral("Highscore"));
     QCOMPARE(tabel->rowCount(), 15);
@@ -414,6 +453,36 @@ void TestToegankelijk::aankondigingen()
     const QString weigering = v.StatusBar()->SimpleText();
     QVERIFY(weigering.startsWith(QStringLiteral("Je moet kleur bekennen. Kies een ")));
     QVERIFY(gezegd.contains(weigering));
+}
+
+void TestToegankelijk::podiumGezegd_data()
+{
+    QTest::addColumn<QList<int>>("rangen");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("gewonnen") << QList<int>{1, 2, 3, 4}
+                              << QStringLiteral("Het spel is afgelopen. 1e plaats: A, 40 punten. 2e plaats: B, 30 "
+                                                "punten. 3e plaats: C, 20 punten. 4e plaats: D, 10 punten. Je hebt gewonnen!");
+    QTest::newRow("gedeeld, niet gewonnen")
+        << QList<int>{3, 1, 1, 4}
+        << QStringLiteral("Het spel is afgelopen. 1e plaats: B en C, 40 punten. 3e plaats: A, 20 punten. 4e plaats: D, 10 punten.");
+}
+
+void TestToegankelijk::podiumGezegd()
+{
+    QFETCH(QList<int>, rangen);
+    QFETCH(QString, tekst);
+    Opstelling o;
+    Spel& s = o.spel();
+    frmMain& v = o.venster();
+    QStringList gezegd;
+    QObject::connect(AankondigerVan(&v), &Aankondiger::Aangekondigd, [&](const QString& t) { gezegd << t; });
+    for (int p = 1; p <= 4; ++p) {
+        s.Spelers[p].Naam = std::string(1, char('A' + p - 1));
+        s.Spelers[p].Rang = static_cast<int16_t>(rangen[p - 1]);
+        s.Spelers[p].Totaal = static_cast<int16_t>(50 - 10 * rangen[p - 1]);
+    }
+    v.Tafel().ToonRanglijst();
+    QVERIFY(gezegd.contains(tekst));
 }
 
 QTEST_MAIN(TestToegankelijk)
