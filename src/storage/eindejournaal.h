@@ -7,6 +7,7 @@
 // the next start finishes before it reads anything.
 #pragma once
 
+#include "paden.h"
 #include "spelwachtrij.h"
 
 #include <optional>
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace wippel {
-
-inline constexpr const char* JournaalNaam = "spel-einde.journaal";
 
 struct EindeJournaal {
     struct Bestand {

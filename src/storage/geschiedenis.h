@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/gespeeldspel.h"
+#include "paden.h"
 #include "spelwachtrij.h"
 
 #include <QString>
@@ -23,7 +24,7 @@ class QSqlQuery;
 
 namespace wippel {
 
-inline constexpr const char* GeschiedenisNaam = "geschiedenis.sqlite";
+inline constexpr const char* GeschiedenisNaam = GeschiedenisBestand;
 
 // The game's own wait for another program's lock, per call: short enough
 // that the window never visibly stops.

@@ -79,7 +79,7 @@ void IniOpslag::BewaarEinde(const SpelStaat& s, bool metHiScore, bool naNaam)
     if (!opslaan_)
         return;
     if (!naNaam || laatsteSleutel_.empty()) {
-        laatsteDatum_ = klok_ ? klok_() : Nu();
+        laatsteDatum_ = Nu();
         laatsteSleutel_ = NieuweSleutel();
     }
 

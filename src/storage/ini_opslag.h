@@ -27,21 +27,11 @@ public:
     // After clearing the statistics: only they are stored, then the file.
     void BewaarStatistiek();
     void ZetZonderOpslaan() { opslaan_ = false; }
-    // The finished game goes to whoever keeps the history, if anyone.
-    void BewaarSpel(const SpelStaat& s) override
-    {
-        if (spelBewaarder_)
-            spelBewaarder_(s);
-    }
-    void ZetSpelBewaarder(std::function<void(const SpelStaat&)> bewaarder) { spelBewaarder_ = std::move(bewaarder); }
-
     // A game's end goes through the journal in `map`, its game into the
     // history's queue; `naWachtrij` then takes the queue to the history.
     // The highscore and settings files must live in `map`.
     void ZetJournaal(std::string map, std::string wachtrijPad, std::function<void()> naWachtrij);
     void BewaarEinde(const SpelStaat& s, bool metHiScore, bool naNaam) override;
-    // The moment a game ended, "yyyy-mm-dd hh:mm:ss"; tests set their own.
-    void ZetKlok(std::function<std::string()> klok) { klok_ = std::move(klok); }
 
 private:
     void Meld(bool gelukt, const std::string& pad, bool& gemeld);
@@ -56,11 +46,9 @@ private:
     bool iniGemeld_ = false;
     bool hiscoreGemeld_ = false;
     bool opslaan_ = true;
-    std::function<void(const SpelStaat&)> spelBewaarder_;
     std::string map_;
     std::string wachtrijPad_;
     std::function<void()> naWachtrij_;
-    std::function<std::string()> klok_;
     // Of the game last ended, kept for a rename.
     std::string laatsteDatum_;
     std::string laatsteSleutel_;

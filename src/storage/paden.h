@@ -18,6 +18,10 @@ inline constexpr const char* HiScoreNaam = "hiscore.dat";
 inline constexpr const char* AchterkantNaam = "Achterkant";
 inline constexpr const char* SterkNaam = "hiscore.sterk";
 inline constexpr const char* GeschiedenisBestand = "geschiedenis.sqlite";
+// Finished games waiting for the history, and the journal of a game's end
+// that a kill cut short.
+inline constexpr const char* WachtrijNaam = "geschiedenis.wachtrij";
+inline constexpr const char* JournaalNaam = "spel-einde.journaal";
 
 // Every file and folder the game keeps for the player, as named in the
 // note after taking them over. A file the game starts to keep belongs here,
@@ -25,8 +29,10 @@ inline constexpr const char* GeschiedenisBestand = "geschiedenis.sqlite";
 inline constexpr std::array<const char*, 5> SpelerBestanden = {IniNaam, HiScoreNaam, SterkNaam, GeschiedenisBestand,
                                                                 AchterkantNaam};
 // Files that go with one of those and are not named: the history's
-// write-ahead log holds games not yet written into the file itself.
-inline constexpr std::array<const char*, 1> Bijbestanden = {"geschiedenis.sqlite-wal"};
+// write-ahead log holds games not yet written into the file itself, the
+// queue games not yet in the history, the journal a game's end not yet
+// finished in all three records.
+inline constexpr std::array<const char*, 3> Bijbestanden = {"geschiedenis.sqlite-wal", WachtrijNaam, JournaalNaam};
 
 struct Bestandsplaatsen {
     std::string map; // the folder that holds them

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/gespeeldspel.h"
+#include "paden.h"
 
 #include <optional>
 #include <string>
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace wippel {
-
-inline constexpr const char* WachtrijNaam = "geschiedenis.wachtrij";
 
 // A stored text longer than this is cut: no name or rule set comes near it.
 inline constexpr size_t LangsteBewaardeTekst = 200;

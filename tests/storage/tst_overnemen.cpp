@@ -23,9 +23,11 @@ const QByteArray Plaatje = "GIF89a\x01\x00\x01\x00";
 const QByteArray Sterk = "Anna|03-24|299\r\n";
 const QByteArray Geschiedenis = "SQLite format 3";
 const QByteArray Logboek = "WAL";
+const QByteArray Wachtrij = "wippel-spel 1\n";
+const QByteArray Journaal = "wippel-journaal 1\n";
 // Everything a player keeps, by name.
-const QStringList Alles = {"Achterkant", "geschiedenis.sqlite", "geschiedenis.sqlite-wal", "hiscore.dat",
-                           "hiscore.sterk", "wippel.ini"};
+const QStringList Alles = {"Achterkant", "geschiedenis.sqlite", "geschiedenis.sqlite-wal", "geschiedenis.wachtrij",
+                           "hiscore.dat", "hiscore.sterk", "spel-einde.journaal", "wippel.ini"};
 
 QStringList Inhoud(const QString& map)
 {
@@ -47,6 +49,8 @@ struct Opstelling {
         SchrijfBytes(programma + "/hiscore.sterk", Sterk);
         SchrijfBytes(programma + "/geschiedenis.sqlite", Geschiedenis);
         SchrijfBytes(programma + "/geschiedenis.sqlite-wal", Logboek);
+        SchrijfBytes(programma + "/geschiedenis.wachtrij", Wachtrij);
+        SchrijfBytes(programma + "/spel-einde.journaal", Journaal);
         SchrijfBytes(programma + "/Achterkant/schaap.gif", Plaatje);
         SchrijfBytes(programma + "/Achterkant/zon.bmp", "BM");
         plaatsen.overnemenUit = Std(programma);
@@ -84,6 +88,8 @@ private slots:
         QCOMPARE(LeesBytes(o.eigen + "/hiscore.sterk"), Sterk);
         QCOMPARE(LeesBytes(o.eigen + "/geschiedenis.sqlite"), Geschiedenis);
         QCOMPARE(LeesBytes(o.eigen + "/geschiedenis.sqlite-wal"), Logboek);
+        QCOMPARE(LeesBytes(o.eigen + "/geschiedenis.wachtrij"), Wachtrij);
+        QCOMPARE(LeesBytes(o.eigen + "/spel-einde.journaal"), Journaal);
         QCOMPARE(LeesBytes(o.eigen + "/Achterkant/schaap.gif"), Plaatje);
         QCOMPARE(LeesBytes(o.eigen + "/Achterkant/zon.bmp"), QByteArray("BM"));
         // Nothing half-done stays behind.
