@@ -215,6 +215,9 @@ GelezenArgumenten LeesArgumenten(std::span<const std::string_view> argumenten)
             if (const auto tekst = volgende(); tekst && !LeesZonder(*tekst, ins.expert))
                 uit.fout = "--zonder: '" + std::string(*tekst) +
                            "' is geen lijst van herweging, bodbewijs, spelbewijs en tafel";
+        } else if (naam == "--spreiding") {
+            if (const auto n = getal(0, 100, "percentage"))
+                ins.expert.spreiding = *n / 100.0;
         } else if (naam == "--trekkingen") {
             if (const auto n = getal(1, 64, "aantal"))
                 ins.expert.trekkingen = *n;
@@ -311,6 +314,9 @@ deel van de spellen dat gewonnen is (gedeelde eerste plaats telt mee).
                             speler (1 tot 4096; standaard 128)
   --trekkingen N            delingen die expert trekt per deling die hij
                             uitspeelt (1 tot 64; standaard 4)
+  --spreiding P             expert maakt de gewichten vlakker zolang ze op
+                            minder dan P% van zijn uitgespeelde delingen
+                            neerkomen (0 tot 100; standaard 25; 0: nooit)
   --zonder LIJST            laat delen van expert weg om ze te meten:
                             herweging, bodbewijs, spelbewijs, tafel
   --duplicaat               speelt elke deling vier keer, de spelers telkens

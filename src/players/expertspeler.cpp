@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace wippel {
 
@@ -42,6 +43,7 @@ void ExpertSpeler::ZetDenktijd(const Denktijd& denktijd)
     const auto n = static_cast<size_t>(std::max(1, denktijd.monsters) * std::max(1, onderdelen_.trekkingen));
     voorraad_.resize(n);
     gewicht_.resize(n);
+    logGewicht_.resize(n);
     keer_.resize(n);
 }
 
@@ -66,6 +68,39 @@ void ExpertSpeler::Leg(const Deling& d, int p)
             if (k.IsKaart())
                 monster_.ZetPlaats(k, static_cast<int16_t>(h));
     }
+}
+
+double ExpertSpeler::Verzacht(int n, double nodig, double totaal)
+{
+    // How many deals the weights amount to: (sum w)^2 / sum w^2.
+    auto effectief = [&](double macht, double& som) {
+        double kwadraten = 0;
+        som = 0;
+        for (int i = 0; i < n; ++i) {
+            const double w = macht == 1 ? gewicht_[i] : std::exp(macht * logGewicht_[i]);
+            som += w;
+            kwadraten += w * w;
+        }
+        return kwadraten > 0 ? som * som / kwadraten : 0.0;
+    };
+    double som = totaal;
+    if (!(totaal > 0) || effectief(1, som) >= nodig)
+        return totaal;
+    // A few deals that fit the table well would take every play-out, and
+    // their luck with them: the weights are flattened (raised to a power
+    // below one) until they amount to enough deals.
+    for (int i = 0; i < n; ++i)
+        logGewicht_[i] = gewicht_[i] > 0 ? std::log(gewicht_[i]) : -745.0;
+    double laag = 0;
+    double hoog = 1;
+    for (int stap = 0; stap < 12; ++stap) {
+        const double midden = (laag + hoog) / 2;
+        (effectief(midden, som) >= nodig ? laag : hoog) = midden;
+    }
+    for (int i = 0; i < n; ++i)
+        gewicht_[i] = std::exp(laag * logGewicht_[i]);
+    effectief(laag, som);
+    return som;
 }
 
 int ExpertSpeler::TrekVoorraad(int p, Loting& loting, Klok::time_point start)
@@ -109,6 +144,7 @@ int ExpertSpeler::TrekVoorraad(int p, Loting& loting, Klok::time_point start)
         if (metKlok && i + 1 >= genoeg && i + 1 < n && (i & 15) == 15 && Klok::now() - start >= denktijd_.budget / 2)
             n = i + 1;
     }
+    totaal = Verzacht(n, std::max(1.0, onderdelen_.spreiding * gewild), totaal);
     // Systematic resampling: `gewild` evenly spaced picks through the
     // weights, so a deal of twice the weight is played out twice as often.
     std::fill(keer_.begin(), keer_.begin() + n, 0);

@@ -31,6 +31,9 @@ struct ExpertOnderdelen {
     bool spelBewijs = true;   // weigh deals by the cards laid
     bool wieErZit = true;     // each seat as what sits there, else all usual
     SpelBewijs::Afwijking afwijking{};
+    // The weighed deals must amount to this share of the deals played out
+    // at least, or the weights are flattened; 0: never.
+    double spreiding = 0.25;
 };
 
 class ExpertSpeler : public Stoel {
@@ -74,6 +77,9 @@ private:
     int Kies(const Positie& s, const Regels& regels, int speler, uint64_t beslissing, const Keuzes& keuzes,
              Speel speel);
     // Draws the weighed deals; returns how many.
+    // Flattens the first n weights until they amount to `nodig` deals at
+    // least; returns their new sum.
+    double Verzacht(int n, double nodig, double totaal);
     int TrekVoorraad(int speler, Loting& loting, std::chrono::steady_clock::time_point start);
     void Bewaar(Deling& d, int speler) const;
     void Leg(const Deling& d, int speler);
@@ -92,6 +98,7 @@ private:
     uint64_t onbekend_ = 0;
     std::vector<Deling> voorraad_;
     std::vector<double> gewicht_;
+    std::vector<double> logGewicht_;
     std::vector<int> keer_;
     std::array<double, MaxSlots + 1> som_{};
     Positie monster_;

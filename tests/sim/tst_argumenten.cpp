@@ -137,6 +137,7 @@ private slots:
         QTest::newRow("duplicaat drie niveaus") << QStringList{"--duplicaat", "--niveau", "2=sterk,3=expert"}
                                                 << "--duplicaat";
         QTest::newRow("zonder onbekend") << QStringList{"--zonder", "denken"} << "--zonder";
+        QTest::newRow("spreiding te groot") << QStringList{"--spreiding", "101"} << "--spreiding";
     }
 
     void foutGeeftStatusTwee()
@@ -157,7 +158,7 @@ private slots:
                                   "--introeven-verplicht", "--punten-per-slag", "--strafpunten-per-slag",
                                   "--fout-nul-punten", "--fout-strafpunten", "--negatieve-scores", "--aflopend",
                                   "--transcript", "--json", "--sterk", "--niveau", "--monsters", "--trekkingen",
-                                  "--zonder", "--duplicaat", "--help"})
+                                  "--zonder", "--spreiding", "--duplicaat", "--help"})
             QVERIFY2(u.uit.contains(optie), optie);
     }
 
