@@ -2,6 +2,7 @@
 #include "aankondiger.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 
@@ -17,7 +18,27 @@ constexpr int BewaarMs = 5000;
 // After the window becomes active the screen reader first says the window.
 constexpr int NaActiefMs = 400;
 
+bool toetsenbord = false;
+
+// Sees every press of the application, to tell keyboard play from mouse play.
+class InvoerKijker : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            toetsenbord = true;
+        else if (event->type() == QEvent::MouseButtonPress)
+            toetsenbord = false;
+        return false;
+    }
+};
+
 } // namespace
+
+bool Aankondiger::OpToetsenbord()
+{
+    return toetsenbord;
+}
 
 Melding::Melding(QWidget* parent)
     : QWidget(parent)
@@ -38,6 +59,12 @@ Aankondiger::Aankondiger(QWidget* parent)
     show();
     if (parent)
         parent->window()->installEventFilter(this);
+    static InvoerKijker* kijker = nullptr;
+    if (!kijker && QCoreApplication::instance()) {
+        kijker = new InvoerKijker;
+        kijker->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(kijker);
+    }
 }
 
 void Aankondiger::KondigAan(const QString& tekst)

@@ -31,6 +31,8 @@ public:
     explicit Aankondiger(QWidget* parent = nullptr);
 
     void KondigAan(const QString& tekst);
+    // Whether the player's last press was a key rather than the mouse.
+    static bool OpToetsenbord();
     // The last line said.
     QString Tekst() const { return laatste_; }
     // The notification that says it.

@@ -42,6 +42,19 @@ VlindaBeeld::VlindaBeeld(QWidget* parent) : QWidget(parent)
     m_timer->start(EersteTik);
 }
 
+QString ToetsenbordHint(const QString& tekst)
+{
+    if (!tekst.contains(QStringLiteral("klik"), Qt::CaseInsensitive) &&
+        !tekst.contains(QStringLiteral("muis"), Qt::CaseInsensitive))
+        return {};
+    if (tekst.contains(QStringLiteral("slagen"), Qt::CaseInsensitive) ||
+        tekst.contains(QStringLiteral("voorspel"), Qt::CaseInsensitive))
+        return QStringLiteral("Met het toetsenbord: typ het aantal slagen als cijfer.");
+    if (tekst.contains(QStringLiteral("kaart"), Qt::CaseInsensitive))
+        return QStringLiteral("Met het toetsenbord: kies een kaart met de pijltjes en gooi hem op met spatie.");
+    return QStringLiteral("Met het toetsenbord: Tab gaat naar de knoppen, spatie drukt erop.");
+}
+
 void VlindaBeeld::ZetPlaatje(int plaatje)
 {
     if (plaatje == m_plaatje)
@@ -174,6 +187,8 @@ void VlindaHoek::ToonPraatwolkje(const std::string& tekst, int breedte, bool isH
         m_wolkje.NeemFocus();
     // After the focus went to "Doorgaan", so that her words are not cut off.
     KondigAan(&m_wolkje, m_wolkje.Caption());
+    if (Aankondiger::OpToetsenbord())
+        KondigAan(&m_wolkje, ToetsenbordHint(m_wolkje.Caption()));
 }
 
 void VlindaHoek::ToonAanbod(const std::string& tekst, int breedte, int spreektijd, int ronde)

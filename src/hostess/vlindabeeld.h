@@ -140,4 +140,8 @@ private:
     std::function<void()> m_plaats;
 };
 
+// For a player at the keyboard, the keys for what `tekst` asks of the mouse;
+// empty when it asks nothing of the mouse.
+QString ToetsenbordHint(const QString& tekst);
+
 } // namespace wippel

@@ -208,6 +208,7 @@ private:
     void Bied(int bod);
     void NaamAccepteren();
     void NaamAnnuleren();
+    void NaamWegNaarHand();
 
     Spel& spel_;
     HiScoreLijst& hiscore_;

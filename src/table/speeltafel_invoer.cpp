@@ -35,6 +35,13 @@ bool Speeltafel::eventFilter(QObject* object, QEvent* event)
             NaamAccepteren();
             return true;
         }
+        // On to the next player's name, or back to the one before.
+        if (toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab) {
+            const int p = naamWijzigSpeler_;
+            NaamAccepteren();
+            StartNaamWijzigen(toets->key() == Qt::Key_Tab ? p % 4 + 1 : (p + 2) % 4 + 1);
+            return true;
+        }
     }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* widget = qobject_cast<QWidget*>(object);
@@ -104,6 +111,10 @@ bool Speeltafel::ToetsIngedrukt(QKeyEvent* event)
     if (tekst == QStringLiteral("/")) {
         if (!spel_.AdviesGetoond)
             ToonAdvies();
+        return true;
+    }
+    if (tekst == QStringLiteral("n") && fraSpelen_->isVisible()) {
+        StartNaamWijzigen(1);
         return true;
     }
     if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
@@ -213,6 +224,7 @@ void Speeltafel::StartNaamWijzigen(int p)
                                 TwipsNaarPixels(GeschaaldeAfstand(NaamBreedte, tekstSchaal_)),
                                 TwipsNaarPixels(GeschaaldeAfstand(NaamHoogte, tekstSchaal_)) + 4);
     txtNaamWijzig_->setText(QString::fromStdString(spel_.Spelers[p].Naam));
+    txtNaamWijzig_->setAccessibleName(QStringLiteral("Naam van speler %1").arg(p));
     txtNaamWijzig_->setAlignment(rechts ? Qt::AlignRight : Qt::AlignLeft);
     txtNaamWijzig_->selectAll();
     txtNaamWijzig_->raise();
@@ -230,7 +242,7 @@ void Speeltafel::NaamAccepteren()
     std::string& naam = spel_.Spelers[naamWijzigSpeler_].Naam;
     naam = SchoneNaam(txtNaamWijzig_->text().toStdString(), naam);
     ToonNaam(naamWijzigSpeler_);
-    txtNaamWijzig_->hide();
+    NaamWegNaarHand();
     hiscore_.UpdateSpelerNaam(spel_.Spelers);
     // The sheet's heading shows the new name at once, not at the next bid;
     // so does his entry in a highscore list on the screen.
@@ -245,8 +257,18 @@ void Speeltafel::NaamAnnuleren()
     if (!naamBezig_)
         return;
     naamBezig_ = false;
-    txtNaamWijzig_->hide();
+    NaamWegNaarHand();
     hiscore_.UpdateSpelerNaam(spel_.Spelers);
+}
+
+void Speeltafel::NaamWegNaarHand()
+{
+    // Typed at the keyboard, the keyboard goes back to the cards; a click
+    // elsewhere keeps the focus where it went.
+    const bool focus = txtNaamWijzig_->hasFocus();
+    txtNaamWijzig_->hide();
+    if (focus && !handLijst_->kaarten().empty())
+        handLijst_->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace wippel

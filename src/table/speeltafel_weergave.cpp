@@ -10,6 +10,7 @@
 #include "deling.h"
 #include "core/spel.h"
 #include "hostess/vlinda.h"
+#include "hostess/vlindabeeld.h"
 #include "score/podium.h"
 #include "score/scoreblok.h"
 #include "toegang.h"
@@ -33,8 +34,11 @@ void Speeltafel::StatusTekst(const std::string& tekst)
     statusBar_->SetSimpleText(Q(tekst));
     // In the human's own turn the status bar answers him: a refused card.
     const bool doorgaan = vlinda_ && vlinda_->WachtOpDoorgaan();
-    if (spel_.toestand == Toestand::KiesKaart || spel_.toestand == Toestand::Voorspel || doorgaan)
+    if (spel_.toestand == Toestand::KiesKaart || spel_.toestand == Toestand::Voorspel || doorgaan) {
         KondigAan(this, Q(tekst));
+        if (Aankondiger::OpToetsenbord())
+            KondigAan(this, ToetsenbordHint(Q(tekst)));
+    }
 }
 
 void Speeltafel::PaneelTekst(int paneel, const std::string& tekst)

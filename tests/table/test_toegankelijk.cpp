@@ -10,11 +10,13 @@
 #include "table/toegang.h"
 #include "hostess/ctlpraatwolkje.h"
 #include "hostess/vlinda.h"
+#include "hostess/vlindabeeld.h"
 #include "table/frmmain.h"
 #include "opstelling.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -97,6 +99,9 @@ private slots:
     void aankondigingen();
     void podiumGezegd_data();
     void podiumGezegd();
+    void namenMetHetToetsenbord();
+    void toetsenbordHintNaMuistekst_data();
+    void toetsenbordHintNaMuistekst();
 };
 
 void TestToegankelijk::returnDrukOpDoorgaan()
@@ -483,6 +488,57 @@ void TestToegankelijk::podiumGezegd()
     }
     v.Tafel().ToonRanglijst();
     QVERIFY(gezegd.contains(tekst));
+}
+
+void TestToegankelijk::namenMetHetToetsenbord()
+{
+    Opstelling o;
+    Spel& s = o.spel();
+    frmMain& v = o.venster();
+    QVERIFY(SpeelTot(s, [&] { return s.toestand == Toestand::KiesKaart; }));
+    const std::string tweede = s.Spelers[2].Naam;
+    // "n" opens the human's name; Tab keeps what was typed and opens the next.
+    Toets(v, 'n');
+    QLineEdit* editor = v.Tafel().NaamWijzig();
+    QCOMPARE(v.focusWidget(), editor);
+    QCOMPARE(Toegang(editor)->text(QAccessible::Name), QStringLiteral("Naam van speler 1"));
+    QTest::keyClicks(editor, QStringLiteral("Anna"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCOMPARE(s.Spelers[1].Naam, std::string("Anna"));
+    QCOMPARE(v.focusWidget(), editor);
+    QCOMPARE(editor->text(), QString::fromStdString(tweede));
+    // Escape leaves the second name, and the keyboard is back on the cards.
+    QTest::keyClicks(editor, QStringLiteral("Bert"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCOMPARE(s.Spelers[2].Naam, tweede);
+    QVERIFY(editor->isHidden());
+    QCOMPARE(v.focusWidget(), v.Tafel().Hand());
+    // Back from player 1 goes round to player 4.
+    Toets(v, 'n');
+    QTest::keyClick(editor, Qt::Key_Backtab);
+    QCOMPARE(Toegang(editor)->text(QAccessible::Name), QStringLiteral("Naam van speler 4"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(v.focusWidget(), v.Tafel().Hand());
+}
+
+void TestToegankelijk::toetsenbordHintNaMuistekst_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("kaart") << QStringLiteral("Klik met de muis op je kaart (de harten vrouw).")
+                           << QStringLiteral("Met het toetsenbord: kies een kaart met de pijltjes en gooi hem op met spatie.");
+    QTest::newRow("bieden") << QStringLiteral("Klik op een knop om het aantal slagen te voorspellen.")
+                            << QStringLiteral("Met het toetsenbord: typ het aantal slagen als cijfer.");
+    QTest::newRow("knop") << QStringLiteral("Klik op Doorgaan.")
+                          << QStringLiteral("Met het toetsenbord: Tab gaat naar de knoppen, spatie drukt erop.");
+    QTest::newRow("geen muis") << QStringLiteral("Kees haalt de slag.") << QString();
+}
+
+void TestToegankelijk::toetsenbordHintNaMuistekst()
+{
+    QFETCH(QString, tekst);
+    QFETCH(QString, hint);
+    QCOMPARE(ToetsenbordHint(tekst), hint);
 }
 
 QTEST_MAIN(TestToegankelijk)
