@@ -6,6 +6,7 @@
 
 #include "beeld.h"
 #include "bureaublad.h"
+#include "controls/aankondiger.h"
 #include "controls/ctlstatusbar.h"
 #include "core/spel.h"
 #include "dialogs/frminfo.h"
@@ -115,7 +116,11 @@ void frmMain::MaakMenus()
     m.mnuStatistiek = score->addAction(QStringLiteral("Statistie&k..."));
     m.mnuStatistiek->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     verbind(m.mnuScorePuntentelling, [this] { MenuPuntentelling(); });
-    verbind(m.mnuScoreblok, [this] { veld_->Scoreblok()->ScoreblokMenuKlik(); });
+    verbind(m.mnuScoreblok, [this] {
+        veld_->Scoreblok()->ScoreblokMenuKlik();
+        KondigAan(veld_, veld_->Scoreblok()->Modus() == ModusHighscore ? QStringLiteral("Highscore getoond.")
+                                                                       : QStringLiteral("Scoreblok getoond."));
+    });
     verbind(m.mnuTotaal, [this] { MeteenOptellenKlik(); });
     verbind(m.mnuSpelHighscoreAfdrukken, [this] { MenuAfdrukken(); });
     verbind(m.mnuScoreHighscorePdf,

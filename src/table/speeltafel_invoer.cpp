@@ -265,7 +265,7 @@ void Speeltafel::NaamWegNaarHand()
 {
     // Typed at the keyboard, the keyboard goes back to the cards; a click
     // elsewhere keeps the focus where it went.
-    const bool focus = txtNaamWijzig_->hasFocus();
+    const bool focus = window()->focusWidget() == txtNaamWijzig_;
     txtNaamWijzig_->hide();
     if (focus && !handLijst_->kaarten().empty())
         handLijst_->setFocus(Qt::OtherFocusReason);

@@ -106,6 +106,8 @@ void Speeltafel::ToonHand(int speler)
             beeld->hide();
         }
     }
+    // The list where its cards lie, for a magnifier that follows the focus.
+    LegHandOmheen();
     // A new deal or a new order under the keyboard: the screen reader's
     // focus goes with the card now pointed at.
     if (aangewezenKaart_ >= 1 && aangewezenKaart_ <= 10)

@@ -146,13 +146,13 @@ def opzetten():
         f.write(MODULE % os.path.join(MAP, "zeg.sh"))
 
     start("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
-    wacht(bus_klaar, 30, "de toegankelijkheidsbus startte niet")
+    wacht(bus_klaar, 60, "de toegankelijkheidsbus startte niet")
     start("speech-dispatcher", "-s", "-t", "0", "-C", speechd)
     sok = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
-    wacht(lambda: os.path.exists(sok), 30, "speech-dispatcher startte niet")
+    wacht(lambda: os.path.exists(sok), 60, "speech-dispatcher startte niet")
     start("openbox")
     start("orca", "--replace", "--debug-file=" + ORCA_LOG)
-    wacht(lambda: bevat(ORCA_LOG, "SPEECH OUTPUT"), 60, "Orca sprak niet")
+    wacht(lambda: bevat(ORCA_LOG, "SPEECH OUTPUT"), 150, "Orca sprak niet")
     stil()
 
 

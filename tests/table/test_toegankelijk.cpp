@@ -159,6 +159,9 @@ void TestToegankelijk::handAlsLijst()
     QCOMPARE(hand->role(), QAccessible::List);
     QCOMPARE(hand->text(QAccessible::Name), QStringLiteral("Jouw kaarten"));
     QCOMPARE(hand->childCount(), 3);
+    // Its place on screen is around its cards.
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(hand->rect().contains(hand->child(i)->rect()));
     const QStringList namen{"harten vrouw", "ruiten negen", "schoppen aas"};
     const QList<bool> speelbaar{true, false, true};
     for (int i = 0; i < 3; ++i) {
@@ -358,6 +361,12 @@ void TestToegankelijk::scoreblokAlsTabel()
     }
     QCOMPARE(tabel->cellAt(1, 1)->text(QAccessible::Description),
              QString::fromStdString(s.Spelers[2].Naam) + QStringLiteral(", Ronde 2 (2 kaarten)"));
+    // The menu's switch is confirmed aloud, both ways.
+    QStringList gezegd;
+    QObject::connect(AankondigerVan(&v), &Aankondiger::Aangekondigd, [&](const QString& t) { gezegd << t; });
+    v.MenuItems().mnuScoreblok->trigger();
+    v.MenuItems().mnuScoreblok->trigger();
+    QCOMPARE(gezegd, (QStringList{QStringLiteral("Highscore getoond."), QStringLiteral("Scoreblok getoond.")}));
 
     v.Tafel().Scoreblok()->ScoreblokMenuKlik();
     QCOMPARE(blok->text(QAccessible::Name), QStringLiteral("Highscore"));
