@@ -28,6 +28,7 @@ std::string SlagenOverTekst(const SpelStaat& s)
 
 void Spel::Voorspellen()
 {
+    Bewaarpunt();
     tafel_->ToonBeurt(Voorspeller, 0);
     if (tafel_->ToontTeksten())
         tafel_->PaneelTekst(1, SlagenOverTekst(*this));

@@ -69,6 +69,15 @@ public:
     // Entries of a chain of play. Each returns when the human must act
     // or the game is over.
     void NieuwSpel();
+    // Takes up a game kept at a moment `bewaar` of ZetBewaarpunt was called:
+    // the position and what the game noted of it come from `staat`, the
+    // options and statistics stay as they are. The table shows it at once,
+    // and play goes on with the bid or card that was about to be asked.
+    void Hervat(const SpelStaat& staat);
+    // Called each time a bid or a card is about to be asked, once the move
+    // before it and its trick or round are done with: the moment an
+    // unfinished game can be kept.
+    void ZetBewaarpunt(std::function<void()> bewaar) { bewaarpunt_ = std::move(bewaar); }
     void VoorspeldMens(int bod);
     void KaartGekozenMens(int kaartNr);
 
@@ -119,6 +128,13 @@ private:
     void Delen();
     void VolgendeBeurt();
     void Voorspellen();
+    void Bewaarpunt()
+    {
+        if (bewaarpunt_)
+            bewaarpunt_();
+    }
+    // Everything of the round on the table at once, without motion.
+    void ToonTafel();
     // A computer player is about to decide at the level of the option.
     void NoteerSterkte(int speler) { SpelSterkte = std::max(SpelSterkte, SterkteVan(opties, speler)); }
     void Voorspeld(const BodUitkomst& zet);
@@ -179,6 +195,7 @@ private:
     Stoel& stoel_;
     std::function<Datum()> vandaag_;
     Verslag* verslag_ = nullptr;
+    std::function<void()> bewaarpunt_;
     std::vector<std::optional<SpelStaat>> rondeBegin_;
     std::vector<std::vector<Kaart>> rondeKaarten_;
     bool bewaarRondeBegin_ = true;

@@ -172,6 +172,7 @@ void Spel::Delen()
 
 void Spel::VolgendeBeurt()
 {
+    Bewaarpunt();
     tafel_->ToonBeurt(AanDeBeurt, Opkomer);
     Speler& speler = Spelers[AanDeBeurt];
     if (speler.Soort == 0) {

@@ -37,6 +37,8 @@ public:
     virtual void SchikKaarten(int /*speler*/) {}            // lay out a fan for this round's cards
     virtual void ToonHandKaart(int /*speler*/, int /*slot*/, const Kaart& /*kaart*/) {}
     virtual void ToonHand(int /*speler*/) {}                // the human's hand after sorting or a swap
+    // A card of the trick in play, put in its place on the table at once.
+    virtual void ToonTafelKaart(int /*speler*/, const Kaart& /*kaart*/) {}
     virtual void ToonTroef(const Kaart& /*kaart*/, const std::string& /*tooltip*/) {}
     virtual void VerbergTroef() {}
     virtual void ToonOpkomen(int /*opkomer*/) {}            // yellow name for the round's first leader

@@ -2,7 +2,6 @@
 #include "willekeur.h"
 
 #include <chrono>
-#include <memory>
 
 namespace wippel {
 
@@ -45,8 +44,30 @@ Willekeur::ZaadBron Willekeur::Klok()
 
 void Willekeur::ZetZaadBron(ZaadBron bron)
 {
+    reeks_.reset();
     bron_ = std::move(bron);
     Herzaai();
+}
+
+void Willekeur::ZetVasteReeks(uint64_t zaad)
+{
+    reeks_ = std::make_shared<uint64_t>(zaad);
+    bron_ = [reeks = reeks_] { return SplitMix(*reeks); };
+    Herzaai();
+}
+
+Willekeur::Stand Willekeur::HuidigeStand() const
+{
+    return {toestand_, reeks_ != nullptr, reeks_ ? *reeks_ : 0};
+}
+
+void Willekeur::ZetStand(const Stand& stand)
+{
+    if (stand.vast) {
+        ZetVasteReeks(stand.reeks);
+        *reeks_ = stand.reeks;
+    }
+    toestand_ = stand.toestand;
 }
 
 void Willekeur::Herzaai()

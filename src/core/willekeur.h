@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace wippel {
 
@@ -23,6 +24,19 @@ public:
     static ZaadBron Klok();
 
     void ZetZaadBron(ZaadBron bron);
+    // The fixed sequence from `zaad` as the source, held here so that how
+    // far it has come can be kept and taken up again.
+    void ZetVasteReeks(uint64_t zaad);
+
+    // Where the generator stands: enough to go on exactly from here.
+    struct Stand {
+        uint64_t toestand = 0;
+        bool vast = false;   // the source is a fixed sequence of ours
+        uint64_t reeks = 0;  // and this far it has come
+    };
+    Stand HuidigeStand() const;
+    // A clock as the source stays the clock; only the state is taken.
+    void ZetStand(const Stand& stand);
     // "Reseed from the time of day".
     void Herzaai();
     // Uniform in [0, 1).
@@ -32,6 +46,7 @@ public:
 
 private:
     ZaadBron bron_;
+    std::shared_ptr<uint64_t> reeks_;
     uint64_t toestand_ = 0;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ini_opslag.h"
 
+#include "bewaardspel.h"
+
 #include "bestand.h"
 #include "eindejournaal.h"
 #include "hiscore_bestand.h"
@@ -97,6 +99,9 @@ void IniOpslag::BewaarEinde(const SpelStaat& s, bool metHiScore, bool naNaam)
         SchrijfOpties(ini_, opties_, spelers_);
         journaal.bestanden.push_back({Naam(ini_.Pad()), CodeerRegels(ini_.Tekstregels())});
     }
+    const size_t iniPlaats = journaal.bestanden.size() - 1;
+    // The game is over: the unfinished one kept on disk goes with its end.
+    journaal.bestanden.push_back({BewaardSpelNaam, std::nullopt});
     journaal.spel = WachtendSpel{laatsteSleutel_, NeemSpelOp(s, laatsteDatum_)};
 
     std::vector<bool> geschreven;
@@ -105,7 +110,7 @@ void IniOpslag::BewaarEinde(const SpelStaat& s, bool metHiScore, bool naNaam)
         Meld(geschreven[0], hiscorePad_, hiscoreGemeld_);
     else if (metHiScore)
         Meld(false, hiscorePad_, hiscoreGemeld_);
-    Meld(ini && geschreven[journaal.bestanden.size() - 1], ini_.Pad(), iniGemeld_);
+    Meld(ini && geschreven[iniPlaats], ini_.Pad(), iniGemeld_);
     if (naWachtrij_)
         naWachtrij_();
 }

@@ -28,11 +28,15 @@ inline constexpr const char* JournaalNaam = "spel-einde.journaal";
 // or it stays behind when the files move.
 inline constexpr std::array<const char*, 5> SpelerBestanden = {IniNaam, HiScoreNaam, SterkNaam, GeschiedenisBestand,
                                                                 AchterkantNaam};
+// The unfinished game, kept after every bid and card.
+inline constexpr const char* BewaardSpelNaam = "spel.bewaard";
 // Files that go with one of those and are not named: the history's
 // write-ahead log holds games not yet written into the file itself, the
 // queue games not yet in the history, the journal a game's end not yet
-// finished in all three records.
-inline constexpr std::array<const char*, 3> Bijbestanden = {"geschiedenis.sqlite-wal", WachtrijNaam, JournaalNaam};
+// finished in all three records, and the unfinished game goes with the
+// settings it was played under.
+inline constexpr std::array<const char*, 4> Bijbestanden = {"geschiedenis.sqlite-wal", WachtrijNaam, JournaalNaam,
+                                                            BewaardSpelNaam};
 
 struct Bestandsplaatsen {
     std::string map; // the folder that holds them

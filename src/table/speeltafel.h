@@ -120,6 +120,7 @@ public:
     void SchikKaarten(int speler) override;
     void ToonHandKaart(int speler, int slot, const Kaart& kaart) override;
     void ToonHand(int speler) override;
+    void ToonTafelKaart(int speler, const Kaart& kaart) override;
     void ToonTroef(const Kaart& kaart, const std::string& tooltip) override;
     void VerbergTroef() override;
     void ToonOpkomen(int opkomer) override;

@@ -114,6 +114,17 @@ void Speeltafel::ToonHand(int speler)
         handLijst_->MeldAangewezen(HandSlot(aangewezenKaart_ - 1));
 }
 
+void Speeltafel::ToonTafelKaart(int speler, const Kaart& kaart)
+{
+    Beeld* tafel = imgOpTafel_[speler - 1];
+    tafel->ZetKaart(kaart);
+    tafel->setToolTip(Q("De kaart die " + spel_.Spelers[speler].Naam + " heeft opgelegd"));
+    tafel->setAccessibleName(Q(spel_.Spelers[speler].Naam) + QStringLiteral(": ") + Uitgesproken(kaart));
+    tafel->setGeometry(Pixels(indeling_.opTafel[speler - 1]));
+    tafel->show();
+    tafel->raise();
+}
+
 void Speeltafel::ToonTroef(const Kaart& kaart, const std::string& tooltip)
 {
     picTroef_->ZetKaart(kaart);

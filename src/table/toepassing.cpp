@@ -41,11 +41,14 @@ constexpr std::chrono::seconds WachtrijPoging{10};
 } // namespace
 
 Toepassing::Toepassing(Bestandsplaatsen plaatsen)
-    : plaatsen_(std::move(plaatsen)), spelers_(DenkendeSpelers(Willekeur::Klok()(),
-                                       [this](const Positie& s, int speler) {
-                                           return NiveauUitOpties(spel_->opties)(s, speler);
-                                       })), stop_([] { std::_Exit(EXIT_SUCCESS); })
+    : plaatsen_(std::move(plaatsen)), spelersZaad_(Willekeur::Klok()()),
+      spelers_(DenkendeSpelers(spelersZaad_, NiveauKeuze())), stop_([] { std::_Exit(EXIT_SUCCESS); })
 {
+}
+
+Computerspelers::NiveauKeuze Toepassing::NiveauKeuze()
+{
+    return [this](const Positie& s, int speler) { return NiveauUitOpties(spel_->opties)(s, speler); };
 }
 
 Toepassing::~Toepassing()
@@ -82,6 +85,12 @@ void Toepassing::Main(int schermBreedte)
     spel_ = std::make_unique<Spel>(hiscore_, rnd_, spelers_);
     LeesOpties(ini_, spel_->opties, spel_->Spelers);
     LeesStatistiek(ini_, spel_->statistiek);
+    bewaardPad_ = PadPlusBestand(plaatsen_.map, BewaardSpelNaam);
+    const GelezenBewaardSpel bewaard = plaatsen_.opslaan ? LeesBewaardSpel(bewaardPad_) : GelezenBewaardSpel{};
+    // A run killed in the middle of a game wrote nothing of what it
+    // counted; the kept game holds it.
+    if (bewaard.uitkomst == BewaardSpelUitkomst::Gelezen)
+        spel_->statistiek = StatistiekNaHervatten(spel_->statistiek, bewaard.spel.staat.statistiek);
     spel_->InitVars();
 
     venster_ = std::make_unique<frmMain>(*spel_, hiscore_);
@@ -142,7 +151,10 @@ void Toepassing::Main(int schermBreedte)
         // the welcome with guided help, so the first frame needs no faces.
         WachtOpEersteBeeld(LangsteWachtOpEersteBeeld);
     }
-    spel_->NieuwSpel();
+    if (plaatsen_.opslaan)
+        spel_->ZetBewaarpunt([this] { BewaarSpel(); });
+    if (!HervatBewaardSpel(bewaard))
+        spel_->NieuwSpel();
     if (!notitie.empty())
         venster_->Tafel().StatusTekst(notitie);
 }
@@ -163,6 +175,71 @@ void Toepassing::HistorieBijwerken()
     }
     if (!wachtrijKlok_->isActive())
         wachtrijKlok_->start(WachtrijPoging);
+}
+
+void Toepassing::BewaarSpel()
+{
+    BewaardSpel spel;
+    spel.staat = *spel_;
+    spel.willekeur = rnd_.HuidigeStand();
+    spel.spelersZaad = spelersZaad_;
+    spel.bewaard = Tijdstip::Nu();
+    SchrijfBewaardSpel(bewaardPad_, spel);
+}
+
+namespace {
+
+std::string TweeCijfers(int n)
+{
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+} // namespace
+
+bool Toepassing::HervatBewaardSpel(const GelezenBewaardSpel& bewaard)
+{
+    if (bewaard.uitkomst == BewaardSpelUitkomst::Ontbreekt)
+        return false;
+    if (bewaard.uitkomst != BewaardSpelUitkomst::Gelezen) {
+        const std::string opzij = ZetBewaardSpelOpzij(bewaardPad_);
+        const std::string waarom = bewaard.uitkomst == BewaardSpelUitkomst::Nieuwer
+                                       ? "is bewaard door een nieuwere versie van Wippel"
+                                       : "is beschadigd";
+        venster_->Melding("Het spel dat bij het afsluiten nog niet uit was, kan niet verder worden gespeeld: het "
+                              "bestand " + waarom + ". Er begint een nieuw spel."
+                              + (opzij.empty() ? std::string() : "\nHet bestand staat nu als " + opzij + "."),
+                          "Wippel", MeldingSoort::Waarschuwing);
+        return false;
+    }
+    const BewaardSpel& spel = bewaard.spel;
+    const Tijdstip& t = spel.bewaard;
+    const std::string vraag = "Wil je verder met het spel van " + TweeCijfers(t.datum.dag) + "-"
+                              + TweeCijfers(t.datum.maand) + "-" + std::to_string(t.datum.jaar) + ", "
+                              + TweeCijfers(t.uur) + ":" + TweeCijfers(t.minuut) + ", ronde "
+                              + std::to_string(spel.staat.RondeNr) + "?";
+    if (!VraagJaNee(venster_.get(), QStringLiteral("Wippel"), QString::fromStdString(vraag))) {
+        VerwijderBestand(bewaardPad_);
+        return false;
+    }
+    // The rules and levels the game began with stay in force.
+    Opties& o = spel_->opties;
+    const Opties& b = spel.staat.opties;
+    o.Rondmaken = b.Rondmaken;
+    o.IntroevenVerplicht = b.IntroevenVerplicht;
+    o.PuntenPerSlag = b.PuntenPerSlag;
+    o.StrafpuntenPerSlag = b.StrafpuntenPerSlag;
+    o.FoutVoorspeldNulPunten = b.FoutVoorspeldNulPunten;
+    o.NegatieveScores = b.NegatieveScores;
+    o.Computersterkte = b.Computersterkte;
+    o.Sterkten = b.Sterkten;
+    o.HintOpSterkte = b.HintOpSterkte;
+    if (spel.spelersZaad != spelersZaad_) {
+        spelersZaad_ = spel.spelersZaad;
+        spelers_ = DenkendeSpelers(spelersZaad_, NiveauKeuze());
+    }
+    rnd_.ZetStand(spel.willekeur);
+    spel_->Hervat(spel.staat);
+    return true;
 }
 
 void Toepassing::Einde()

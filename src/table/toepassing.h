@@ -12,6 +12,7 @@
 #include "storage/ini.h"
 #include "storage/ini_opslag.h"
 #include "sound/geluidsysteem.h"
+#include "storage/bewaardspel.h"
 #include "storage/geschiedenis.h"
 #include "storage/paden.h"
 
@@ -47,12 +48,18 @@ public:
 private:
     // The games waiting in the queue go into the history when it is free.
     void HistorieBijwerken();
+    Computerspelers::NiveauKeuze NiveauKeuze();
+    // The unfinished game kept after every bid and card, and taken up at
+    // the next start when the player wants to; false: a new game begins.
+    void BewaarSpel();
+    bool HervatBewaardSpel(const GelezenBewaardSpel& bewaard);
 
     Bestandsplaatsen plaatsen_;
     Tijdstip sessieStart_;
     Willekeur rnd_;
     IniBestand ini_;
     HiScoreLijst hiscore_;
+    uint64_t spelersZaad_;
     Computerspelers spelers_;
     // The window refers to all the others, so it is destroyed first.
     std::unique_ptr<Spel> spel_;
@@ -62,6 +69,7 @@ private:
     std::unique_ptr<frmMain> venster_;
     std::function<void()> stop_;
     QTimer* wachtrijKlok_ = nullptr; // owned by the window
+    std::string bewaardPad_;
 };
 
 } // namespace wippel
