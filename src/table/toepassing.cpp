@@ -205,7 +205,7 @@ bool Toepassing::HervatBewaardSpel(const GelezenBewaardSpel& bewaard)
         const std::string waarom = bewaard.uitkomst == BewaardSpelUitkomst::Nieuwer
                                        ? "is bewaard door een nieuwere versie van Wippel"
                                        : "is beschadigd";
-        venster_->Melding("Het spel dat bij het afsluiten nog niet uit was, kan niet verder worden gespeeld: het "
+        venster_->Melding("Het bewaarde spel dat nog niet uit was, kan niet verder worden gespeeld: het "
                               "bestand " + waarom + ". Er begint een nieuw spel."
                               + (opzij.empty() ? std::string() : "\nHet bestand staat nu als " + opzij + "."),
                           "Wippel", MeldingSoort::Waarschuwing);
