@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The unfinished game kept on disk: taken up at any bid or card, the rest
 // of the game is the one played without the stop, decision for decision,
-// with the same statistics; a file that is damaged or from a newer version
-// is refused and set aside.
+// with the same statistics, also when the game is killed at any moment; a
+// file that is damaged or from a newer version is refused and set aside.
 #include "testbestanden.h"
 
 #include "core/automaat.h"
@@ -13,12 +13,14 @@
 #include "storage/bestand.h"
 #include "storage/bewaardspel.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <tuple>
 
@@ -103,6 +105,7 @@ private slots:
     void beschadigd_of_nieuwer_data();
     void beschadigd_of_nieuwer();
     void bestand_opzij_nooit_over_een_ander();
+    void kill_op_willekeurige_momenten();
     void statistiek_na_een_kill_data();
     void statistiek_na_een_kill();
 };
@@ -254,6 +257,43 @@ void TestBewaardSpel::bestand_opzij_nooit_over_een_ander()
     QVERIFY(!BestandBestaat(pad));
     QCOMPARE(LeesTekstBestand(eerste).regels, std::vector<std::string>{"eerste"});
     QCOMPARE(LeesTekstBestand(tweede).regels, std::vector<std::string>{"tweede"});
+}
+
+void TestBewaardSpel::kill_op_willekeurige_momenten()
+{
+    // The game played through in one go, and the same game killed again
+    // and again, each start taking up what the last one kept.
+    QTemporaryDir heel;
+    QTemporaryDir gestoord;
+    QCOMPARE(QProcess::execute(BEWAARSPELER, {heel.path(), "012"}), 0);
+    const std::vector<std::string> verwacht = LeesTekstBestand(Std(heel.filePath("uitslag"))).regels;
+    QCOMPARE(verwacht.size(), size_t{5});
+
+    std::mt19937 kans(2026);
+    int kills = 0;
+    bool uit = false;
+    for (int start = 0; start < 1000 && !uit; ++start) {
+        QProcess speler;
+        speler.start(BEWAARSPELER, {gestoord.path(), "012"});
+        QVERIFY(speler.waitForStarted());
+        // Later starts live longer, so the game gets to its end anyway.
+        const int ms = std::uniform_int_distribution<int>(1, 20 + start)(kans);
+        if (speler.waitForFinished(ms)) {
+            QCOMPARE(speler.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(speler.exitCode(), 0);
+            uit = true;
+            break;
+        }
+        speler.kill();
+        QVERIFY(speler.waitForFinished());
+        ++kills;
+        // Whenever it died, the kept game is whole, or none was kept yet.
+        const BewaardSpelUitkomst u = LeesBewaardSpel(Std(gestoord.filePath("spel.bewaard"))).uitkomst;
+        QVERIFY(u == BewaardSpelUitkomst::Gelezen || u == BewaardSpelUitkomst::Ontbreekt);
+    }
+    QVERIFY(uit);
+    QVERIFY2(kills >= 10, qPrintable(QString::number(kills)));
+    QCOMPARE(LeesTekstBestand(Std(gestoord.filePath("uitslag"))).regels, verwacht);
 }
 
 void TestBewaardSpel::statistiek_na_een_kill_data()
