@@ -337,6 +337,12 @@ bool Geschiedenis::BewaarSpel(const SpelStaat& s)
     return Bewaar(NeemSpelOp(s, nu.toStdString()));
 }
 
+void Geschiedenis::OpenBestaand()
+{
+    if (BestandBestaat(pad_))
+        Open();
+}
+
 bool Geschiedenis::Wachtend() const
 {
     return !wachtrij_.empty() && !SpelWachtrij(wachtrij_).Leeg();

@@ -64,6 +64,10 @@ public:
     // The game just finished, dated now.
     bool BewaarSpel(const SpelStaat& s);
 
+    // Opens and checks the file when there is one, so a damaged file is
+    // found at start-up; no file is made.
+    void OpenBestaand();
+
     // Games that could not go in at once wait in this file.
     void ZetWachtrij(std::string pad) { wachtrij_ = std::move(pad); }
     // Takes the waiting games in; true when none waits any more.

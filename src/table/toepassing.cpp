@@ -140,9 +140,12 @@ void Toepassing::Main(int schermBreedte)
     // The start sound waits for the first frame: opening the sound library
     // and starting playback would hold the table up.
     NaEersteBeeld(venster_.get(), [this] { venster_->SpeelGeluid("Programma starten"); });
-    // Games that waited for the history since an earlier run go in once
-    // the table is up.
-    NaEersteBeeld(venster_.get(), [this] { HistorieBijwerken(); });
+    // Once the table is up the history is checked, and games that waited
+    // for it since an earlier run go in.
+    NaEersteBeeld(venster_.get(), [this] {
+        geschiedenis_->OpenBestaand();
+        HistorieBijwerken();
+    });
     if (spel_->opties.Spelhulp) {
         venster_->SpelhulpAanUit();
         venster_->Vlinda()->ZegHulp(HulpMoment::Welkom);

@@ -289,6 +289,9 @@ private slots:
 
         std::vector<std::string> meldingen;
         Geschiedenis geschiedenis(Std(pad), [&](const std::string& tekst, const std::string&) { meldingen.push_back(tekst); });
+        // Found as the game starts, before the history is used.
+        geschiedenis.OpenBestaand();
+        QCOMPARE(meldingen.size(), size_t(1));
         const std::vector<GespeeldSpel> gered = geschiedenis.Spellen();
         QVERIFY2(static_cast<int>(gered.size()) >= minstGered, qPrintable(QString::number(gered.size())));
         // Each game read back is whole and as it was played.
@@ -370,6 +373,18 @@ private slots:
         QCOMPARE(geschiedenis.Spellen().size(), size_t(4));
         QVERIFY(meldingen.empty());
         QCOMPARE(Integriteit(pad), QStringLiteral("ok"));
+    }
+
+    // Without a history the start makes none.
+    void zonderGeschiedenisBlijftHetZonder()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath(GeschiedenisNaam);
+        Geschiedenis geschiedenis(Std(pad));
+        geschiedenis.OpenBestaand();
+        QVERIFY(!QFile::exists(pad));
+        QVERIFY(geschiedenis.Verwerk());
+        QVERIFY(!QFile::exists(pad));
     }
 
     // A file of a later version is left alone: read by that version only.
