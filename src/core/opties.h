@@ -34,6 +34,9 @@ struct Opties {
     bool FoutVoorspeldNulPunten = true;
     bool NegatieveScores = false;
     std::string Achterkant = "wippel.gif";
+    // The deck of the card faces, as a file below the system's data
+    // folders (e.g. "aisleriot/cards/tango.svgz"); empty: the usual deck.
+    std::string Voorkant;
     // Where the window stood at closing; empty until it has stood anywhere.
     std::string Vensterplaats;
     // 0: the computer players of old; 1: they sample the unseen cards;

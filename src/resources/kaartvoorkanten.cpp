@@ -24,6 +24,16 @@ QString KaartVoorkanten::ElementNaam(int waarde, int kleur)
     return naam + QString::number(waarde);
 }
 
+QString KaartVoorkanten::KdeElementNaam(int waarde, int kleur)
+{
+    static const char* const kleuren[] = {"", "club", "diamond", "spade", "heart"};
+    static const char* const hoog[] = {"jack", "queen", "king"};
+    const QString rang = waarde == 14 ? QStringLiteral("1")
+                         : waarde >= 11 ? QString::fromLatin1(hoog[waarde - 11])
+                                        : QString::number(waarde);
+    return rang + QLatin1Char('_') + QLatin1String(kleuren[kleur]);
+}
+
 KaartVoorkanten::Geladen KaartVoorkanten::Lees(const QStringList& spellen, QThread* thuis)
 {
     for (const QString& pad : spellen) {
@@ -32,14 +42,18 @@ KaartVoorkanten::Geladen KaartVoorkanten::Lees(const QStringList& spellen, QThre
         auto svg = std::make_unique<QSvgRenderer>(pad);
         if (!svg->isValid())
             continue;
-        bool compleet = true;
-        for (int kleur = 1; kleur <= 4 && compleet; ++kleur)
-            for (int waarde = 2; waarde <= 14 && compleet; ++waarde)
-                compleet = svg->elementExists(ElementNaam(waarde, kleur));
-        if (!compleet)
+        const auto compleet = [&svg](QString (*naam)(int, int)) {
+            for (int kleur = 1; kleur <= 4; ++kleur)
+                for (int waarde = 2; waarde <= 14; ++waarde)
+                    if (!svg->elementExists(naam(waarde, kleur)))
+                        return false;
+            return true;
+        };
+        const bool gnome = compleet(&ElementNaam);
+        if (!gnome && !compleet(&KdeElementNaam))
             continue;
         svg->moveToThread(thuis);
-        return {pad, std::move(svg)};
+        return {pad, std::move(svg), !gnome};
     }
     return {};
 }
@@ -57,6 +71,7 @@ void KaartVoorkanten::Laad()
     Geladen spel = m_alvast.valid() ? m_alvast.get() : Lees(m_kaartspellen, QThread::currentThread());
     m_kaartspel = spel.pad;
     m_svg = std::move(spel.svg);
+    m_kde = spel.kde;
 }
 
 QString KaartVoorkanten::Kaartspel()
@@ -78,7 +93,7 @@ void KaartVoorkanten::Teken(QPainter& p, int waarde, int kleur, const QRectF& do
         p.restore();
         return;
     }
-    const QString id = ElementNaam(waarde, kleur);
+    const QString id = m_kde ? KdeElementNaam(waarde, kleur) : ElementNaam(waarde, kleur);
     const QRectF vorm = m_svg->boundsOnElement(id);
     QRectF vlak = doel;
     if (vorm.width() > 0 && vorm.height() > 0) {

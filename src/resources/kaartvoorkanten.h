@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The 52 card faces: taken from an installed SVG card deck when there is
-// one, otherwise drawn by our own code, so the game never lacks a face.
+// The 52 card faces: taken from an installed SVG card deck (gnome-cards-data's
+// or KDE's) when there is one, otherwise drawn by our own code, so the game
+// never lacks a face.
 #pragma once
 
 #include <QRectF>
@@ -35,11 +36,14 @@ public:
 
     // The id of a face in the decks of gnome-cards-data, e.g. "heart_queen".
     static QString ElementNaam(int waarde, int kleur);
+    // The same in KDE's decks, e.g. "queen_heart".
+    static QString KdeElementNaam(int waarde, int kleur);
 
 private:
     struct Geladen {
         QString pad;
         std::unique_ptr<QSvgRenderer> svg;
+        bool kde = false;
     };
     // The first deck of `spellen` with all 52 faces, its renderer living in
     // `thuis` (the thread that draws).
@@ -51,6 +55,7 @@ private:
     std::future<Geladen> m_alvast;
     QString m_kaartspel;
     std::unique_ptr<QSvgRenderer> m_svg;
+    bool m_kde = false;
 };
 
 // Our own face: a white card with rank and suit signs, in a 71 × 96 box.

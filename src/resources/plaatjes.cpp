@@ -2,6 +2,7 @@
 #include "plaatjes.h"
 
 #include "achterkanten.h"
+#include "kaartspellen.h"
 #include "kaartvoorkanten.h"
 #include "rondjes.h"
 #include "vlindagezichten.h"
@@ -62,7 +63,8 @@ void RuimGedeeldOp()
 } // namespace
 
 Plaatjes::Plaatjes(QStringList kaartspellen)
-    : m_voorkanten(std::make_unique<KaartVoorkanten>(std::move(kaartspellen)))
+    : m_kaartspellen(kaartspellen)
+    , m_voorkanten(std::make_unique<KaartVoorkanten>(std::move(kaartspellen)))
     , m_cache(CacheKilobytes)
 {
 }
@@ -275,6 +277,22 @@ QPixmap Plaatjes::Vervangplaatje(int nummer, QSize grootte, qreal ratio)
 QString Plaatjes::Kaartspel()
 {
     return m_voorkanten->Kaartspel();
+}
+
+void Plaatjes::ZetVoorkant(const QString& sleutel)
+{
+    m_voorkant = sleutel;
+    m_voorkantPad = KaartspelPad(sleutel);
+    QStringList spellen = m_kaartspellen;
+    if (!m_voorkantPad.isEmpty())
+        spellen.prepend(m_voorkantPad);
+    m_voorkanten = std::make_unique<KaartVoorkanten>(std::move(spellen));
+    m_cache.clear();
+}
+
+bool Plaatjes::VoorkantMislukt()
+{
+    return !m_voorkant.isEmpty() && (m_voorkantPad.isEmpty() || Kaartspel() != m_voorkantPad);
 }
 
 void Plaatjes::LaadKaartspelAlvast()

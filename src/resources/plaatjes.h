@@ -83,6 +83,12 @@ public:
 
     // The deck file the faces come from; empty when our own faces are used.
     QString Kaartspel();
+    // The faces from the deck of Voorkant key `sleutel` (empty: the decks
+    // given at construction), read as any deck is, at the first need. A deck
+    // that is gone or cannot give all 52 faces leaves those decks in use.
+    void ZetVoorkant(const QString& sleutel);
+    // Whether the chosen deck could not be used (this reads it when needed).
+    bool VoorkantMislukt();
     // Starts reading the deck on a worker thread; a face drawn before it is
     // read waits for it.
     void LaadKaartspelAlvast();
@@ -92,6 +98,9 @@ public:
 private:
     QPixmap Maak(int nummer, QSize grootte, qreal ratio);
 
+    QStringList m_kaartspellen;
+    QString m_voorkant;
+    QString m_voorkantPad;
     std::unique_ptr<KaartVoorkanten> m_voorkanten;
     QCache<QString, QPixmap> m_cache;
     // Back files (path, time and size) that are no picture: decoding them

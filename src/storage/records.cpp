@@ -64,6 +64,8 @@ void VoorElkeOptie(O& o, S& spelers, F&& f)
 // The window's place is written once it has one, so the file of a game
 // that never showed its window keeps only the usual keys.
 constexpr const char* SleutelVensterplaats = "Vensterplaats";
+// The deck of the faces likewise, once one was chosen.
+constexpr const char* SleutelVoorkant = "Voorkant";
 // The level per seat likewise once the seats were chosen one by one; from
 // then on it is written, empty when the quick choice made them alike.
 constexpr const char* SleutelSterkten = "Sterkten";
@@ -164,6 +166,7 @@ void LeesOpties(const IniBestand& ini, Opties& opties, SpelersRij& spelers)
         LeesSectie(ini, SectieOpties, sleutel, veld, bereik);
     });
     LeesSectie(ini, SectieOpties, SleutelVensterplaats, opties.Vensterplaats, Alles);
+    LeesSectie(ini, SectieOpties, SleutelVoorkant, opties.Voorkant, Alles);
     LeesSectie(ini, SectieOpties, SleutelSterkten, opties.Sterkten, Alles);
     // An empty name in the file leaves the player his usual one.
     for (int p = 1; p <= AantalSpelers; ++p)
@@ -188,6 +191,8 @@ void SchrijfOpties(IniBestand& ini, const Opties& opties, const SpelersRij& spel
     });
     if (!opties.Vensterplaats.empty())
         ini.SchrijfIniWaarde(SectieOpties, SleutelVensterplaats, opties.Vensterplaats);
+    if (!opties.Voorkant.empty() || ini.Waarde(SectieOpties, SleutelVoorkant))
+        ini.SchrijfIniWaarde(SectieOpties, SleutelVoorkant, opties.Voorkant);
     if (!opties.Sterkten.empty() || ini.Waarde(SectieOpties, SleutelSterkten))
         ini.SchrijfIniWaarde(SectieOpties, SleutelSterkten, opties.Sterkten);
 }

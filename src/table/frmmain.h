@@ -18,6 +18,7 @@ class QAction;
 namespace wippel {
 
 class frmAchterkant;
+class frmVoorkant;
 class Geschiedenis;
 class clsVlinda;
 class CtlStatusBar;
@@ -63,6 +64,8 @@ public:
     // The window's own sounds and the hostess's.
     void SpeelGeluid(const std::string& gebeurtenis);
     void InitControls();
+    // Says so, once, when the deck chosen for the faces could not be used.
+    void ControleerVoorkant();
     // Shows the window at this size, frame included, centred on the screen.
     void ToonOpStartmaat(QSize maat);
     // Maximised; un-maximised later it has this size in the middle.
@@ -110,6 +113,7 @@ private:
     // "Verloop van het spel": the sheet and chart of the rounds played so far.
     void MenuVerloop();
     void MenuAchterkant();
+    void MenuVoorkant();
     void MenuSnelheid();
     // "Computerspelers...": the level of each computer player.
     void MenuComputerspelers();
@@ -138,6 +142,7 @@ private:
     std::unique_ptr<clsVlinda> vlinda_;
     VlindaHoek* vlindaHoek_ = nullptr;
     frmAchterkant* achterkant_ = nullptr;
+    frmVoorkant* voorkant_ = nullptr;
     bool eindeBezig_ = false;
     QSize startMaat_; // until the frame is known
 

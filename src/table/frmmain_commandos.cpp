@@ -13,6 +13,9 @@
 #include "dialogs/frminfo.h"
 #include "dialogs/frmpuntentelling.h"
 #include "dialogs/frmsnelheid.h"
+#include "dialogs/frmvoorkant.h"
+#include "resources/kaartspellen.h"
+#include "resources/plaatjes.h"
 #include "dialogs/frmstatistiek.h"
 #include "score/afdrukken.h"
 #include "score/frmverloop.h"
@@ -62,6 +65,28 @@ void frmMain::MenuAchterkant()
         connect(achterkant_, &frmAchterkant::AchterkantGekozen, this, [this] { veld_->ZetAchterkant(); });
     }
     achterkant_->exec();
+}
+
+void frmMain::MenuVoorkant()
+{
+    // One chooser for the whole run: its decks are read once.
+    if (!voorkant_) {
+        voorkant_ = new frmVoorkant(spel_.opties, GegevensMappen(), this);
+        connect(voorkant_, &frmVoorkant::VoorkantGekozen, this, [this](const QString& voorkant) {
+            Plaatjes::Gedeeld().ZetVoorkant(voorkant);
+            veld_->ZetVoorkant();
+            ControleerVoorkant();
+        });
+    }
+    voorkant_->exec();
+}
+
+void frmMain::ControleerVoorkant()
+{
+    if (Plaatjes::Gedeeld().VoorkantMislukt())
+        Melding("Het kaartspel " + spel_.opties.Voorkant
+                    + " kan niet worden gelezen. De kaarten krijgen de gewone voorkanten.",
+                "Kaartvoorkant", MeldingSoort::Waarschuwing);
 }
 
 void frmMain::MenuSnelheid()

@@ -136,6 +136,7 @@ void frmMain::MaakMenus()
     m.mnuOptiesGroot = Vinkje(opties, QStringLiteral("G&rote kaarten"));
     m.mnuAutomatischeKaarten = Vinkje(opties, QStringLiteral("Kaarten groeien &mee met het venster"));
     m.mnuKaarten = opties->addAction(QStringLiteral("Kaart&achterkant..."));
+    m.mnuVoorkant = opties->addAction(QStringLiteral("&Voorkant..."));
     opties->addSeparator();
     m.mnuGeluid = Vinkje(opties, QStringLiteral("&Geluid aan"));
     m.mnuGeluid->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
@@ -173,6 +174,7 @@ void frmMain::MaakMenus()
     Volgt(m.mnuKaartenGroot, m.mnuOptiesGroot);
     m.mnuKaartenMenu->addAction(m.mnuAutomatischeKaarten);
     verbind(m.mnuKaartenMenu->addAction(QStringLiteral("Kaart&achterkant...")), [this] { MenuAchterkant(); });
+    m.mnuKaartenMenu->addAction(m.mnuVoorkant);
     m.mnuKaartenMenu->addSeparator();
     m.mnuKaartenMenu->addAction(m.mnuLaatsteSlag);
 
@@ -219,6 +221,7 @@ void frmMain::MaakMenus()
         veld_->KaartgrootteInstellen();
     });
     verbind(m.mnuKaarten, [this] { MenuAchterkant(); });
+    verbind(m.mnuVoorkant, [this] { MenuVoorkant(); });
     verbind(m.mnuGeluid, [this] { SchakelOptie(spel_.opties.Geluid, menus_.mnuGeluid); });
     verbind(m.mnuGeluiden, [this] { MenuGeluiden(); });
     verbind(m.mnuCommentaar, [this] { SchakelOptie(spel_.opties.Commentaar, menus_.mnuCommentaar); });

@@ -33,6 +33,7 @@ struct Menus {
     QAction* mnuOptiesGroot = nullptr;
     QAction* mnuAutomatischeKaarten = nullptr; // also in the cards' context menu
     QAction* mnuKaarten = nullptr;
+    QAction* mnuVoorkant = nullptr; // the deck of the card faces
     QAction* mnuGeluid = nullptr;
     QAction* mnuGeluiden = nullptr;
     QAction* mnuCommentaar = nullptr;

@@ -294,6 +294,12 @@ void Speeltafel::ZetAchterkant()
             imgInHanden_[i]->update();
 }
 
+void Speeltafel::ZetVoorkant()
+{
+    for (Beeld* beeld : findChildren<Beeld*>())
+        beeld->update();
+}
+
 void Speeltafel::KaartgrootteInstellen()
 {
     ZetKaartMaat();

@@ -66,6 +66,8 @@ public:
     void FormResize();
     void KaartgrootteInstellen();
     void ZetAchterkant();
+    // The faces come from another deck: every picture is drawn again.
+    void ZetVoorkant();
     void SchikKaartenVanSpeler(int p);
     void ToonRondjesVanSpeler(int p);
     void StartNaamWijzigen(int p);

@@ -97,7 +97,12 @@ void Toepassing::Main(int schermBreedte)
     // The first frame is the empty table (with Vlinda's welcome when guided
     // help is on), so the card faces are read on a worker thread once it is
     // on the screen.
-    NaEersteBeeld(venster_.get(), [] { Plaatjes::Gedeeld().LaadKaartspelAlvast(); });
+    Plaatjes::Gedeeld().ZetVoorkant(QString::fromStdString(spel_->opties.Voorkant));
+    NaEersteBeeld(venster_.get(), [this] {
+        Plaatjes::Gedeeld().LaadKaartspelAlvast();
+        // Said once the table is up; the deck is read by then or soon.
+        QTimer::singleShot(0, venster_.get(), [this] { venster_->ControleerVoorkant(); });
+    });
     venster_->ZetEinde([this] { Einde(); });
     spel_->ZetWeergaven(venster_->Rollen());
     opslag_ = std::make_unique<IniOpslag>(ini_, spel_->opties, spel_->statistiek, spel_->Spelers, hiscore_,

@@ -2,6 +2,7 @@
 #include "storage/records.h"
 #include "storage/testbestanden.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -264,6 +265,44 @@ private slots:
         QCOMPARE(statistiekTerug.Gemiddelde, 101.37f);
         QCOMPARE(statistiekTerug.InstallDate, (Datum{31, 12, 1999}));
         QCOMPARE(spelersTerug[3].Naam, std::string("李"));
+    }
+
+    // The deck of the faces is written once chosen, read back, and emptied
+    // in the file when the player goes back to the usual deck.
+    void voorkantAlleenAlsGekozen()
+    {
+        QTemporaryDir map;
+        const std::string pad = Std(map.filePath("wippel.ini"));
+        SpelersRij spelers{};
+        const auto schrijfEnLees = [&](const std::string& voorkant) {
+            IniBestand ini(pad);
+            ini.LeesIniBestand();
+            Opties opties;
+            opties.Voorkant = voorkant;
+            SchrijfOpties(ini, opties, spelers);
+            if (!ini.SchrijfIniBestand())
+                return std::string("(niet geschreven)");
+            IniBestand terug(pad);
+            terug.LeesIniBestand();
+            Opties gelezen;
+            LeesOpties(terug, gelezen, spelers);
+            return gelezen.Voorkant;
+        };
+        const auto regel = [&pad]() -> std::string {
+            QFile bestand(QString::fromStdString(pad));
+            if (!bestand.open(QIODevice::ReadOnly))
+                return {};
+            for (const QByteArray& r : bestand.readAll().split('\n'))
+                if (r.startsWith("Voorkant"))
+                    return r.trimmed().toStdString();
+            return "(geen)";
+        };
+        QCOMPARE(schrijfEnLees(""), std::string());
+        QCOMPARE(regel(), std::string("(geen)"));
+        QCOMPARE(schrijfEnLees("aisleriot/cards/tango.svgz"), std::string("aisleriot/cards/tango.svgz"));
+        QCOMPARE(regel(), std::string("Voorkant = aisleriot/cards/tango.svgz"));
+        QCOMPARE(schrijfEnLees(""), std::string());
+        QCOMPARE(regel(), std::string("Voorkant ="));
     }
 
     // The text form of a real reads back as the very same number.
