@@ -199,6 +199,38 @@ private slots:
         QVERIFY2(2 * metKlokSom < zonderKlokSom, qPrintable(QString("%1 tegen %2").arg(metKlokSom).arg(zonderKlokSom)));
     }
 
+    // Late in a round hardly a drawn deal fits every card the usual players
+    // laid; flattened, the weights still spread the play-outs over many
+    // deals, where unflattened one or two would take them all.
+    void gewichtenSpreidenDeUitspelingen()
+    {
+        const Denktijd denktijd{32, 32, {}};
+        ExpertOnderdelen vlak;
+        ExpertOnderdelen scherp;
+        scherp.spreiding = 0;
+        ExpertSpeler metSpreiding(9, denktijd, vlak);
+        ExpertSpeler zonder(9, denktijd, scherp);
+        const Tafelbezetting wie = Bezetting(Tegenstander::Gewoon);
+        metSpreiding.ZetTafel(wie);
+        zonder.ZetTafel(wie);
+        int laat = 0;
+        int meer = 0;
+        int weinig = 0;
+        Verklikker stoel;
+        stoel.bijElkeBeslissing = [&](const Positie& s, const Regels& r, int p) {
+            if (s.AantalGelegd < 12 || BepaalSpeelbareKaarten(s, r, p).Speelbaar.aantal < 2)
+                return;
+            ++laat;
+            metSpreiding.KiesKaart(s, r, p);
+            zonder.KiesKaart(s, r, p);
+            meer += metSpreiding.Uitgespeeld() > zonder.Uitgespeeld();
+            weinig += zonder.Uitgespeeld() <= 2;
+        };
+        SpeelSpellen(stoel, 13, 1, Opties{});
+        QVERIFY(laat > 100);
+        QVERIFY2(weinig > laat / 4 && meer > laat / 4, qPrintable(QString("%1, %2 van %3").arg(weinig).arg(meer).arg(laat)));
+    }
+
     // The control: the same test catches a player that reads the others'
     // hands, in both rule sets.
     void gluurderWordtBetrapt_data() { tafels_data(); }
