@@ -256,6 +256,8 @@ def speel_twee_rondes(begin):
     ronde = 0
     einde = time.monotonic() + 240
     speler.nieuw()
+    laatste = None
+    gehoord = time.monotonic()
     while time.monotonic() < einde:
         tekst = " ".join(speler.onverwerkt)
         speler.onverwerkt = []
@@ -264,13 +266,21 @@ def speel_twee_rondes(begin):
         if "Ronde 2 is afgelopen" in tekst:
             break
         if "aantal slagen te voorspellen" in tekst:
-            speler.bied(ronde, ronde)
+            laatste = lambda r=ronde: speler.bied(r, r)
         elif "Kies een kaart" in tekst:
-            speler.speel(ronde)
+            laatste = lambda r=ronde: speler.speel(r)
+        elif laatste and time.monotonic() - gehoord > 20:
+            # Long silence after a key: as a player would, try it again.
+            pass
         else:
             stil()
-            if not speler.nieuw():
+            if speler.nieuw():
+                gehoord = time.monotonic()
+            else:
                 time.sleep(0.5)
+            continue
+        laatste()
+        gehoord = time.monotonic()
     stil(3)
     return beoordeel(speler, uitingen(regels()[begin:]))
 
