@@ -156,6 +156,12 @@ void frmMain::PasStartmaatAan()
     const QSize rand = frameGeometry().size() - size();
     if (startMaat_.isEmpty() || rand.isEmpty())
         return;
+    // A window given another size meanwhile (by the player, or by the table
+    // before its first frame was out) keeps it.
+    if (size() != startMaat_) {
+        startMaat_ = {};
+        return;
+    }
     const QSize maat = startMaat_;
     startMaat_ = {};
     resize(maat - rand);

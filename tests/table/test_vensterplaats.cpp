@@ -26,6 +26,7 @@ private slots:
     void metTitelbalk();
     void overEenHerstart_data();
     void overEenHerstart();
+    void andereMaatBlijft();
 };
 
 void TestVensterplaats::lezen_data()
@@ -142,6 +143,19 @@ void TestVensterplaats::overEenHerstart()
     }
     QCOMPARE(v.isMaximized(), gemaximaliseerd);
     QCOMPARE(v.normalGeometry(), plek);
+}
+
+// The start size is made the whole window once the frame is known, but a
+// size given in between (the window resized before the frame's size came
+// in, as a busy machine lets happen) is kept.
+void TestVensterplaats::andereMaatBlijft()
+{
+    Opstelling o;
+    frmMain& v = o.venster();
+    v.ToonOpStartmaat({648, 460});
+    v.resize(1000, 700);
+    QTest::qWait(50);
+    QCOMPARE(v.size(), QSize(1000, 700));
 }
 
 QTEST_MAIN(TestVensterplaats)
