@@ -106,9 +106,10 @@ Podium::Podium(const SpelStaat& staat, QWidget* parent)
     connect(m_nieuwSpel, &QPushButton::clicked, this, &Podium::NieuwSpel);
     connect(m_afsluiten, &QPushButton::clicked, this, &Podium::Afsluiten);
     connect(m_verloop, &QPushButton::clicked, this, &Podium::Verloop);
+    m_toetsWacht = new ToetsWacht(this);
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_nieuwSpel),
                        static_cast<QWidget*>(m_afsluiten), static_cast<QWidget*>(m_verloop)})
-        w->installEventFilter(this);
+        m_toetsWacht->Bewaak(w);
 
     ZetLetters();
     Schik();
@@ -226,28 +227,7 @@ void Podium::ToonRanglijst()
     show();
     raise();
     m_nieuwSpel->setFocus();
-    m_getoond.start();
-    m_versIngedrukt.clear();
-}
-
-bool Podium::eventFilter(QObject* object, QEvent* event)
-{
-    // A key still down or repeating from the last card, or pressed twice in
-    // a hurry, belongs to the game just played: the podium takes a press
-    // only a moment after it showed, and a release only after such a press.
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        const auto* toets = static_cast<QKeyEvent*>(event);
-        if (toets->isAutoRepeat())
-            return true;
-        if (event->type() == QEvent::KeyPress) {
-            if (!m_getoond.isValid() || m_getoond.elapsed() < BedenktijdMs)
-                return true;
-            m_versIngedrukt.insert(toets->key());
-        } else if (!m_versIngedrukt.remove(toets->key())) {
-            return true;
-        }
-    }
-    return QWidget::eventFilter(object, event);
+    m_toetsWacht->Start();
 }
 
 void Podium::VerbergGewonnen()

@@ -10,8 +10,8 @@
 // commands and StatusTekst to the status bar's text. It starts hidden.
 #pragma once
 
-#include <QElapsedTimer>
-#include <QSet>
+#include "controls/toetswacht.h"
+
 #include <QWidget>
 
 #include <array>
@@ -61,7 +61,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void ToonNamen();
@@ -82,9 +81,7 @@ private:
     QPushButton* m_afsluiten = nullptr;
     QPushButton* m_verloop = nullptr;
     // Keys count only a moment after the podium showed.
-    static constexpr int BedenktijdMs = 1000;
-    QElapsedTimer m_getoond;
-    QSet<int> m_versIngedrukt;
+    ToetsWacht* m_toetsWacht = nullptr;
     double m_schaal = 1;
 };
 

@@ -43,6 +43,12 @@ void Beeld::Leeg()
     ZetPlaatje(0);
 }
 
+void Beeld::ZetRand(const QColor& kleur)
+{
+    rand_ = kleur;
+    update();
+}
+
 void Beeld::ZetWachtend(bool wachtend)
 {
     if (wachtend == wachtend_)
@@ -65,6 +71,13 @@ void Beeld::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), pixmap);
+    if (rand_.isValid()) {
+        const qreal dik = std::max(2.0, width() / 24.0);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(rand_, dik));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(dik / 2, dik / 2, -dik / 2, -dik / 2), dik * 2, dik * 2);
+    }
 }
 
 void Beeld::mousePressEvent(QMouseEvent* event)
@@ -132,12 +145,6 @@ void SchaduwTekst::paintEvent(QPaintEvent*)
     const int vlaggen = static_cast<int>(uitlijning_ | Qt::AlignTop);
     const QString getoond = Getoond();
     const QRect tekstVak = painter.boundingRect(vak, vlaggen, getoond);
-    if (aanDeBeurt_) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 255, 255, 70));
-        painter.drawRoundedRect(QRectF(tekstVak).adjusted(-3, 0, 3, 0) & QRectF(rect()), 4, 4);
-    }
     if (opkomer_) {
         const int dik = std::max(1, tekstVak.height() / 12);
         const QRect lijn(tekstVak.left(), std::min(tekstVak.bottom() - dik + 1, height() - dik - 1), tekstVak.width(), dik);
@@ -148,6 +155,43 @@ void SchaduwTekst::paintEvent(QPaintEvent*)
     painter.drawText(vak.translated(1, 1), vlaggen, getoond);
     painter.setPen(kleur_);
     painter.drawText(vak, vlaggen, getoond);
+}
+
+QRect SchaduwTekst::TekstVak() const
+{
+    const QRect vak = rect().adjusted(0, 0, -1, -1);
+    return fontMetrics().boundingRect(vak, static_cast<int>(uitlijning_ | Qt::AlignTop), Getoond());
+}
+
+BeurtRing::BeurtRing(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+int BeurtRing::Dikte() const
+{
+    return std::max(2, static_cast<int>(std::lround(tekstHoogte_ / 8.0)));
+}
+
+void BeurtRing::Omring(const QRect& tekst)
+{
+    tekstHoogte_ = tekst.height();
+    const int d = Dikte();
+    // Clear of the letters and of their shadow one pixel lower right.
+    setGeometry(tekst.adjusted(-2 * d - 1, -d - 1, 2 * d + 2, d + 2));
+    update();
+}
+
+void BeurtRing::paintEvent(QPaintEvent*)
+{
+    // White on the green cloth is over 5 : 1; the inside stays the cloth's.
+    const qreal d = Dikte();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(Wit), d));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(d / 2, d / 2, -d / 2, -d / 2), 2 * d, 2 * d);
 }
 
 void SchaduwTekst::ZetBeurt(bool aanDeBeurt, bool opkomer)

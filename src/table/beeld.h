@@ -31,6 +31,10 @@ public:
     void ZetBron(Bron bron);              // e.g. the chosen card back
     void Leeg();
     int Plaatje() const { return nummer_; }
+    // A short coloured outline round the picture: a refused card; none by
+    // default.
+    void ZetRand(const QColor& kleur);
+    QColor Rand() const { return rand_; }
     // Waits unseen for the card that flies to it in the deal.
     void ZetWachtend(bool wachtend);
     bool Wachtend() const { return wachtend_; }
@@ -57,6 +61,7 @@ private:
     QAccessible::Role rol_ = QAccessible::NoRole;
     QWidget* lijst_ = nullptr;
     bool wachtend_ = false;
+    QColor rand_;
 };
 
 // A label's text drawn over its black shadow one pixel right and down.
@@ -73,11 +78,13 @@ public:
     QColor Kleur() const { return kleur_; }
     void ZetUitlijning(Qt::Alignment uitlijning);
     Qt::Alignment Uitlijning() const { return uitlijning_; }
-    // A soft light behind the name of whoever is to bid or play, a line
-    // under the name of who led the trick.
+    // Whoever is to bid or play (the table rings his name, BeurtRing), and
+    // a line under the name of who led the trick.
     void ZetBeurt(bool aanDeBeurt, bool opkomer);
     bool AanDeBeurt() const { return aanDeBeurt_; }
     bool Opkomer() const { return opkomer_; }
+    // Where the text as drawn stands in the label.
+    QRect TekstVak() const;
 
 signals:
     void ingedrukt(Qt::MouseButton knop);
@@ -96,6 +103,24 @@ private:
     Qt::Alignment uitlijning_ = Qt::AlignLeft;
     bool aanDeBeurt_ = false;
     bool opkomer_ = false;
+};
+
+// The mark of whose turn it is: a white outline round his name, over the
+// cards so they never cut it, letting clicks through to what is under it.
+class BeurtRing : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BeurtRing(QWidget* parent = nullptr);
+    // Round `tekst`, in the parent's pixels.
+    void Omring(const QRect& tekst);
+    int Dikte() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int tekstHoogte_ = 13;
 };
 
 // The word TROEF from top to bottom, bright green on a black shadow.

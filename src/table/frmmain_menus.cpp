@@ -144,7 +144,7 @@ void frmMain::MaakMenus()
     opties->addSeparator();
     m.mnuCommentaar = Vinkje(opties, QStringLiteral("&Commentaar aan"));
     m.mnuOptiesComputersInHighscore = Vinkje(opties, QStringLiteral("&Computers in highscore aan"));
-    m.mnuSterkeComputerspelers = Vinkje(opties, QStringLiteral("&Sterke computerspelers"));
+    m.mnuSterkeComputerspelers = Vinkje(opties, QStringLiteral("Sterke comp&uterspelers"));
     m.mnuExpertcomputerspelers = Vinkje(opties, QStringLiteral("E&xpertcomputerspelers"));
     m.mnuComputerspelers = opties->addAction(QStringLiteral("Com&puterspelers..."));
     m.mnuSnelheid = opties->addAction(QStringLiteral("&Snelheid..."));

@@ -8,9 +8,11 @@
 #include "hostess/vlinda.h"
 #include "speeltafel.h"
 #include "sound/geluidsysteem.h"
+#include "controls/toetswacht.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QTimer>
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -60,6 +62,13 @@ std::optional<std::string> frmMain::VraagTekst(const std::string& vraag, const s
         regel->setMaxLength(MaxNaamTekens);
     venster.setOkButtonText(QStringLiteral("OK"));
     venster.setCancelButtonText(QStringLiteral("Annuleren"));
+    // Keys typed for the last card must not land in the box: its field and
+    // buttons take keys only a moment after it appeared.
+    ToetsWacht wacht(&venster);
+    wacht.Bewaak(&venster);
+    for (QWidget* deel : venster.findChildren<QWidget*>())
+        wacht.Bewaak(deel);
+    QTimer::singleShot(0, &venster, [&wacht] { wacht.Start(); });
     if (venster.exec() != QDialog::Accepted)
         return std::nullopt;
     return venster.textValue().toStdString();

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <QWhatsThis>
 
 #include <algorithm>
@@ -129,6 +130,7 @@ void Speeltafel::MaakTafel()
         imgOpTafel_[p] = new Beeld(fraSpelen_);
         imgOpTafel_[p]->hide();
     }
+    beurtRing_ = new BeurtRing(fraSpelen_);
     deling_ = new DelingBeeld(fraSpelen_);
     laatsteSlagBeeld_ = new LaatsteSlagBeeld(fraSpelen_);
     laatsteSlagBeeld_->setFont(KleineLetter());
@@ -169,6 +171,27 @@ void Speeltafel::MaakTafel()
     picPijltje_ = new Pijltje(fraVoorspellen_);
     fraVoorspellen_->ZetPijltje(picPijltje_);
     picPijltje_->hide();
+
+    weigerTekst_ = new SchaduwTekst(fraSpelen_);
+    weigerTekst_->ZetUitlijning(Qt::AlignHCenter);
+    weigerTekst_->ZetKleur(QColor(Wit));
+    weigerTekst_->setFont(KleineLetter());
+    weigerTekst_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    weigerTekst_->hide();
+    weigerTijd_ = new QTimer(this);
+    weigerTijd_->setSingleShot(true);
+    weigerTijd_->setInterval(3000);
+    connect(weigerTijd_, &QTimer::timeout, this, &Speeltafel::VerbergWeigering);
+    weigerSprong_ = new QVariantAnimation(this);
+    connect(weigerSprong_, &QVariantAnimation::finished, this, [this] {
+        if (spel_.RondeNr >= 1)
+            SchikKaartenVanSpeler(1);
+        // The outline stays a moment after the card landed.
+        QTimer::singleShot(450, this, [this, kaart = weigerKaart_] {
+            if (kaart && kaart == weigerKaart_)
+                kaart->ZetRand({});
+        });
+    });
 
     txtNaamWijzig_ = new QLineEdit(fraSpelen_);
     txtNaamWijzig_->setMaxLength(MaxNaamTekens);
@@ -262,6 +285,7 @@ void Speeltafel::ZetTekstMaat()
         label->resize(naam);
     }
     laatsteSlagBeeld_->setFont(SchreefloosLetter(NaamPunten * schaal));
+    weigerTekst_->setFont(SchreefloosLetter(NaamPunten * schaal));
     txtNaamWijzig_->setFont(Vergroot(QApplication::font(txtNaamWijzig_), schaal));
     imgKaartAanwijs_->resize(Pixels({0, 0, twips(AanwijsBreedte), twips(AanwijsHoogte)}).size());
     fraVoorspellen_->ZetSchaal(schaal);
@@ -425,6 +449,7 @@ void Speeltafel::SchikKaartenVanSpeler(int p)
     const Rechthoek naam = wippel::NaamLabel(p, eerste, Schaal());
     lblNaam_[p - 1]->move(Pixels(naam).topLeft());
     lblNaam_[p - 1]->show();
+    PlaatsBeurtRing();
     if (p == 1)
         LegHandOmheen();
 }

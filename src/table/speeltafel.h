@@ -24,10 +24,12 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+class QVariantAnimation;
 
 namespace wippel {
 
 class Beeld;
+class BeurtRing;
 class DelingBeeld;
 class HandLijst;
 struct KaartStaat;
@@ -83,6 +85,9 @@ public:
     Beeld* TafelBeeld(int p) const { return imgOpTafel_[p - 1]; }
     Beeld* RondjeBeeld(int p, int i) const { return imgSlagen_[10 * (p - 1) + (i - 1)]; }
     SchaduwTekst* NaamLabel(int p) const { return lblNaam_[p - 1]; }
+    // Why the last card was refused, above the human's hand for a moment.
+    SchaduwTekst* Weigering() const { return weigerTekst_; }
+    BeurtRing* Beurt() const { return beurtRing_; }
     QPushButton* BiedKnop(int k) const { return cmdVoorspellen_[k]; }
     QWidget* BiedPaneel() const { return fraVoorspellen_; }
     Beeld* Aanwijzer() const { return imgKaartAanwijs_; }
@@ -174,6 +179,7 @@ private:
     void ToonDeling();
     void PlaatsPraatwolkje();
     void CentreerBiedPaneel();
+    void PlaatsBeurtRing();
     void ZetWatIsDit();
     void ToonContextMenu(QMenu* menu);
 
@@ -209,6 +215,9 @@ private:
     void VerbergAdvies();
     void HandKaartGeklikt(int i, Qt::MouseButton knop);
     void Bied(int bod);
+    // A refused card: a hop with a red outline, and the reason by the hand.
+    void ToonWeigering(int slot);
+    void VerbergWeigering();
     void NaamAccepteren();
     void NaamAnnuleren();
     void NaamWegNaarHand();
@@ -244,6 +253,7 @@ private:
     GespeeldeSlag laatsteSlag_;
     std::vector<QWidget*> bewegend_; // the cards in motion, which a new layout leaves alone
     DelingBeeld* deling_ = nullptr;
+    BeurtRing* beurtRing_ = nullptr;
     QLineEdit* txtNaamWijzig_ = nullptr;
     QTimer* timResize_ = nullptr;
 
@@ -254,6 +264,11 @@ private:
     // the hand raises it, so a resize cannot lose or double the raise.
     int verhoogdeKaart_ = 0;
     int naamWijzigSpeler_ = 0;
+    int gekozenKaart_ = 0; // the slot the human chose last
+    Beeld* weigerKaart_ = nullptr;
+    SchaduwTekst* weigerTekst_ = nullptr;
+    QTimer* weigerTijd_ = nullptr;
+    QVariantAnimation* weigerSprong_ = nullptr;
     int menuSpeler_ = 0;
     bool naamBezig_ = false;
     bool gesloten_ = false;

@@ -158,6 +158,8 @@ void Speeltafel::HaalKaartBinnen(int speler, int winnaar, int stappen)
         imgOpTafel_[p - 1]->hide();
         imgOpTafel_[p - 1]->setGeometry(Pixels(indeling_.opTafel[p - 1]));
     }
+    // The trick is gone, and with it who led it.
+    ToonBeurt(0, 0);
 }
 
 void Speeltafel::ToonDeling()

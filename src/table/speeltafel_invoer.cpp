@@ -3,6 +3,7 @@
 #include "speeltafel.h"
 
 #include "beeld.h"
+#include "controls/ctlstatusbar.h"
 #include "controls/aankondiger.h"
 #include "controls/twips.h"
 #include "core/spel.h"
@@ -18,6 +19,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QVariantAnimation>
+
+#include <cmath>
 
 namespace wippel {
 
@@ -89,6 +94,7 @@ bool Speeltafel::ToetsIngedrukt(QKeyEvent* event)
     case Qt::Key_Space:
         if (!kiezen || qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
             return false;
+        gekozenKaart_ = aangewezenKaart_;
         spel_.KaartGekozenMens(aangewezenKaart_);
         return true;
     default:
@@ -205,7 +211,55 @@ void Speeltafel::HandKaartGeklikt(int i, Qt::MouseButton knop)
         return;
     }
     VerbergAdvies();
+    gekozenKaart_ = i + 1;
     spel_.KaartGekozenMens(i + 1);
+}
+
+void Speeltafel::ToonWeigering(int slot)
+{
+    if (slot < 1 || slot > 10)
+        return;
+    // The card hops up and drops back into the hand, outlined in red for a
+    // moment; the reason stands just above the hand.
+    Beeld* kaart = HandSlot(slot - 1);
+    kaart->ZetRand(QColor(220, 0, 0));
+    weigerKaart_ = kaart;
+    const int hoogte = TwipsNaarPixels(GeschaaldeAfstand(AdviesOmhoog, Schaal())) / 2 + 2;
+    weigerSprong_->stop();
+    weigerSprong_->setStartValue(0.0);
+    weigerSprong_->setEndValue(1.0);
+    weigerSprong_->setDuration(280);
+    disconnect(weigerSprong_, &QVariantAnimation::valueChanged, this, nullptr);
+    connect(weigerSprong_, &QVariantAnimation::valueChanged, this, [this, hoogte](const QVariant& waarde) {
+        if (!weigerKaart_ || spel_.RondeNr < 1)
+            return;
+        SchikKaartenVanSpeler(1);
+        const double t = waarde.toDouble();
+        weigerKaart_->move(weigerKaart_->x(), weigerKaart_->y() - int(std::lround(hoogte * std::sin(M_PI * t))));
+    });
+    weigerSprong_->start();
+
+    weigerTekst_->ZetTekst(statusBar_->SimpleText());
+    const QFontMetrics maat(weigerTekst_->font());
+    const int breedte = std::min(fraSpelen_->width(), maat.horizontalAdvance(weigerTekst_->Tekst()) + 8);
+    int boven = HandSlot(0)->y();
+    for (int i = 0; i < 10; ++i)
+        if (imgSlagen_[i] && imgSlagen_[i]->isVisible())
+            boven = std::min(boven, imgSlagen_[i]->y());
+    weigerTekst_->setGeometry((fraSpelen_->width() - breedte) / 2, boven - maat.height() - 6, breedte, maat.height() + 2);
+    weigerTekst_->raise();
+    weigerTekst_->show();
+    weigerTijd_->start();
+}
+
+void Speeltafel::VerbergWeigering()
+{
+    weigerTijd_->stop();
+    weigerSprong_->stop();
+    weigerTekst_->hide();
+    if (weigerKaart_)
+        weigerKaart_->ZetRand({});
+    weigerKaart_ = nullptr;
 }
 
 void Speeltafel::Bied(int bod)

@@ -62,6 +62,7 @@ void Speeltafel::NieuwSpelTafel()
     fraTroef_->show();
     fraSpelen_->show();
     deling_->Klaar();
+    VerbergWeigering();
     VerbergAdvies();
 }
 
@@ -156,6 +157,19 @@ void Speeltafel::ToonBeurt(int speler, int slagOpkomer)
 {
     for (int p = 1; p <= 4; ++p)
         lblNaam_[p - 1]->ZetBeurt(p == speler, p == slagOpkomer);
+    PlaatsBeurtRing();
+}
+
+void Speeltafel::PlaatsBeurtRing()
+{
+    for (SchaduwTekst* naam : lblNaam_)
+        if (naam->AanDeBeurt() && naam->isVisible() && !naam->Tekst().isEmpty()) {
+            beurtRing_->Omring(naam->TekstVak().translated(naam->pos()));
+            beurtRing_->show();
+            beurtRing_->raise();
+            return;
+        }
+    beurtRing_->hide();
 }
 
 void Speeltafel::ToonLaatsteSlag()
@@ -208,6 +222,9 @@ void Speeltafel::ToonBiedPaneel(int hoogsteBod)
 void Speeltafel::VerbergBiedPaneel()
 {
     VerbergAdvies();
+    // The bid is given: the request to give it goes with the panel.
+    if (statusBar_->SimpleText() == QStringLiteral("Klik op een knop om het aantal slagen te voorspellen."))
+        statusBar_->SetSimpleText({});
     picScore_->setFocusPolicy(Qt::TabFocus);
     // The keyboard goes on with the cards, not with whatever follows the panel.
     if (fraVoorspellen_->isAncestorOf(window()->focusWidget()))
@@ -218,6 +235,7 @@ void Speeltafel::VerbergBiedPaneel()
 void Speeltafel::WijsKaartAan(int slot)
 {
     if (slot == 0) {
+        VerbergWeigering();
         VerbergAdvies();
         imgKaartAanwijs_->hide();
         return;
@@ -231,7 +249,9 @@ void Speeltafel::WijsKaartAan(int slot)
 
 void Speeltafel::Piep()
 {
+    // Only a refused card beeps: the sign goes where the player looks.
     QApplication::beep();
+    ToonWeigering(gekozenKaart_ >= 1 ? gekozenKaart_ : aangewezenKaart_);
 }
 
 void Speeltafel::ToonScore()

@@ -54,7 +54,7 @@ private slots:
     void menuZetSterkteAanEnUit()
     {
         Opstelling o;
-        QAction* sterk = Actie(o.venster(), QStringLiteral("&Sterke computerspelers"));
+        QAction* sterk = Actie(o.venster(), QStringLiteral("Sterke comp&uterspelers"));
         QVERIFY(sterk);
         QVERIFY(sterk->isCheckable());
         QVERIFY(!sterk->isChecked());
@@ -72,7 +72,7 @@ private slots:
     void menuKiestHetNiveauVanAlleDrie()
     {
         Opstelling o("Sterkten = 210\r\n");
-        QAction* sterk = Actie(o.venster(), QStringLiteral("&Sterke computerspelers"));
+        QAction* sterk = Actie(o.venster(), QStringLiteral("Sterke comp&uterspelers"));
         QAction* expert = Actie(o.venster(), QStringLiteral("E&xpertcomputerspelers"));
         QVERIFY(expert && expert->isCheckable());
         QVERIFY(Actie(o.venster(), QStringLiteral("Com&puterspelers...")));
@@ -95,7 +95,7 @@ private slots:
     {
         QTest::addColumn<QString>("ini");
         QTest::addColumn<QString>("vinkje");
-        QTest::newRow("sterk") << "Computersterkte = 1\r\n" << "&Sterke computerspelers";
+        QTest::newRow("sterk") << "Computersterkte = 1\r\n" << "Sterke comp&uterspelers";
         QTest::newRow("expert, hint op sterkte") << "Computersterkte = 2\r\nHintOpSterkte = 1\r\n"
                                                  << "E&xpertcomputerspelers";
         QTest::newRow("per plaats") << "Sterkten = 210\r\n" << "";

@@ -4,6 +4,7 @@
 #include "controls/ctlstatusbar.h"
 #include "controls/twips.h"
 #include "core/spel.h"
+#include "look/kleuren.h"
 #include "hostess/ctlpraatwolkje.h"
 #include "hostess/vlinda.h"
 #include "hostess/vlindabeeld.h"
@@ -24,6 +25,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <cmath>
 #include <fstream>
 #include <set>
 
@@ -62,6 +64,7 @@ private slots:
     void opstartenEnIndeling();
     void rondeMetKlikken();
     void beurtOpDeNamen();
+    void beurtIsDuidelijk();
     void geweigerdeKaart();
     void adviesMetSlash();
     void scoreblokMenusWatIsDit();
@@ -106,6 +109,63 @@ void TestTafel::rondeMetKlikken()
     SpeelRondeMetKlikken(o);
     QCOMPARE(o.spel().RondeNr, 3);
     QCOMPARE(o.spel().Spelers[1].Score[1] != -1 || o.spel().Spelers[1].Doorgestreept[1], true);
+}
+
+namespace {
+
+double Luminantie(QColor c)
+{
+    const auto kanaal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * kanaal(c.redF()) + 0.7152 * kanaal(c.greenF()) + 0.0722 * kanaal(c.blueF());
+}
+
+double Contrast(QColor a, QColor b)
+{
+    const double la = Luminantie(a);
+    const double lb = Luminantie(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// Whose turn it is shows at a glance: a mark of at least 3 : 1 against the
+// cloth round the name, which leaves the cloth behind its letters, and lies
+// over the cards, so none of them cuts it.
+void TestTafel::beurtIsDuidelijk()
+{
+    Opstelling o;
+    Spel& s = o.spel();
+    frmMain& v = o.venster();
+    v.resize(1920, 1050);
+    v.Tafel().FormResize();
+    while (s.RondeNr < 3 || s.toestand != Toestand::KiesKaart)
+        wippel::test::SpeelMetAdvies(s);
+    Speeltafel& t = v.Tafel();
+    BeurtRing* ring = t.Beurt();
+    SchaduwTekst* naam = t.NaamLabel(1);
+    QVERIFY(ring->isVisible());
+    const QRect tekst = naam->TekstVak().translated(naam->pos());
+    QVERIFY(ring->geometry().contains(tekst.adjusted(0, 0, 1, 1)));
+    QVERIFY(ring->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const QObjectList lagen = t.Speelveld()->children();
+    for (QObject* deel : lagen)
+        if (auto* kaart = qobject_cast<Beeld*>(deel); kaart && kaart->isVisible() && kaart->geometry().intersects(ring->geometry()))
+            QVERIFY(lagen.indexOf(kaart) < lagen.indexOf(ring));
+
+    QImage beeld(ring->size(), QImage::Format_RGB32);
+    beeld.fill(QColor(TafelGroen));
+    ring->render(&beeld, {}, {}, QWidget::DrawChildren);
+    const QRect binnen = tekst.translated(-ring->pos()).adjusted(0, 0, 1, 1);
+    double sterkst = 0;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x) {
+            const QColor kleur = beeld.pixelColor(x, y);
+            if (binnen.contains(x, y))
+                QVERIFY2(kleur == QColor(TafelGroen), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            else
+                sterkst = std::max(sterkst, Contrast(kleur, QColor(TafelGroen)));
+        }
+    QVERIFY2(sterkst >= 3, qPrintable(QString::number(sterkst)));
 }
 
 // The names show whose turn it is and who led the trick, through a round.
@@ -170,6 +230,27 @@ void TestTafel::geweigerdeKaart()
                                                     int(KleurNamen[s.GevraagdeKleur()].size()))));
                 QVERIFY(s.toestand == Toestand::KiesKaart);
                 QVERIFY(s.Spelers[1].Kaart[fout].IsKaart());
+                // At the card itself: a red outline while it hops back into
+                // the hand; the reason just above the hand.
+                Speeltafel& t = o.venster().Tafel();
+                Beeld* kaart = t.HandBeeld(1, fout);
+                QCOMPARE(kaart->Rand(), QColor(220, 0, 0));
+                const int rij = t.HandBeeld(1, fout == 1 ? 2 : 1)->y();
+                int hoogste = rij;
+                QElapsedTimer tijd;
+                tijd.start();
+                while (tijd.elapsed() < 200) {
+                    hoogste = std::min(hoogste, kaart->y());
+                    QTest::qWait(5);
+                }
+                QVERIFY(hoogste < rij);
+                QTRY_COMPARE(kaart->y(), rij);
+                QTRY_VERIFY(!kaart->Rand().isValid());
+                SchaduwTekst* reden = t.Weigering();
+                QVERIFY(reden->isVisible());
+                QCOMPARE(reden->Tekst(), o.venster().StatusBar()->SimpleText());
+                QVERIFY(reden->geometry().bottom() < rij);
+                QVERIFY(std::abs(reden->geometry().center().x() - t.Speelveld()->width() / 2) <= 1);
                 return;
             }
         }

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -157,6 +158,51 @@ private slots:
         }
         QCOMPARE(wissen.standaard, QString("&Nee"));
         QCOMPARE(o.app->hiscore().HiScore[1].Naam, std::string("Henk"));
+    }
+
+    // Keys typed for the last card, "0 0 0", do not land in the box that
+    // asks the name; what is typed a moment after it appeared does.
+    void naamVraagNeemtGeenOudeToetsen()
+    {
+        Opstelling o;
+        QElapsedTimer sinds;
+        Beantwoorder typ([&](QWidget* w) {
+            sinds.start();
+            auto* veld = w->findChild<QLineEdit*>();
+            QVERIFY(veld);
+            QTest::keyClicks(veld, QStringLiteral("000"));
+            QTest::keyClick(veld, Qt::Key_Return);
+            QCOMPARE(veld->text(), QStringLiteral("Speler"));
+            QTRY_VERIFY_WITH_TIMEOUT(sinds.elapsed() > 1100, 3000);
+            veld->selectAll();
+            QTest::keyClicks(veld, QStringLiteral("Anna"));
+            QTest::keyClick(veld, Qt::Key_Return);
+        });
+        const auto naam = o.venster().VraagTekst("Hoe heet je?", "Highscore", "Speler");
+        QVERIFY(naam);
+        QCOMPARE(*naam, std::string("Anna"));
+    }
+
+    // Each letter of the Opties menu leads to one item; only the two
+    // "&C" items share theirs, as they always did.
+    void optiesLetters()
+    {
+        Opstelling o;
+        QMenu* opties = nullptr;
+        for (QAction* actie : o.venster().menuBar()->actions())
+            if (actie->text() == QStringLiteral("&Opties"))
+                opties = actie->menu();
+        QVERIFY(opties);
+        QMap<QChar, QStringList> letters;
+        for (QAction* actie : opties->actions()) {
+            const qsizetype plek = actie->text().indexOf(QLatin1Char('&'));
+            if (plek >= 0 && plek + 1 < actie->text().size())
+                letters[actie->text().at(plek + 1).toLower()] << actie->text();
+        }
+        for (auto it = letters.cbegin(); it != letters.cend(); ++it)
+            if (it.key() != QLatin1Char('c'))
+                QVERIFY2(it.value().size() == 1, qPrintable(it.value().join(", ")));
+        QCOMPARE(letters.value(QLatin1Char('s')), QStringList{QStringLiteral("&Snelheid...")});
     }
 
     // A build without a web page has nothing to go to.
