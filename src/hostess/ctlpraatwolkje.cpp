@@ -146,7 +146,10 @@ void CtlPraatwolkje::ZetSchaal(double schaal)
 {
     if (schaal == m_schaal)
         return;
+    // A bubble up keeps its lines as the table grows: its width grows too.
+    const int breedte = static_cast<int>(std::lround(width() * schaal / m_schaal));
     m_schaal = schaal;
+    resize(breedte, height());
     // The text reads at arm's length on a large table; the buttons grow with it.
     m_tekst->setFont(WolkjesLetter(schaal));
     for (QPushButton* knop : {m_doorgaan, m_stopHulp, m_aanbod}) {

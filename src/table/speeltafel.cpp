@@ -445,7 +445,12 @@ void Speeltafel::SchikKaartenVanSpeler(int p)
             plek.boven -= GeschaaldeAfstand(AdviesOmhoog, Schaal());
         HandSlot(10 * (p - 1) + (k - 1))->setGeometry(Pixels(plek));
     }
-    const Rechthoek eerste = HandKaart(p, 1, n, stap, maat.width(), maat.height(), fw, fh);
+    // Grown, a played card leaves a wide gap: the name stays beside the
+    // first card still in the hand.
+    int bij = 1;
+    while (Schaal() > 1 && bij < n && (gespeeld_[p - 1] & (1u << bij)))
+        ++bij;
+    const Rechthoek eerste = HandKaart(p, bij, n, stap, maat.width(), maat.height(), fw, fh);
     const Rechthoek naam = wippel::NaamLabel(p, eerste, Schaal());
     lblNaam_[p - 1]->move(Pixels(naam).topLeft());
     lblNaam_[p - 1]->show();

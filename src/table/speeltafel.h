@@ -265,6 +265,7 @@ private:
     int verhoogdeKaart_ = 0;
     int naamWijzigSpeler_ = 0;
     int gekozenKaart_ = 0; // the slot the human chose last
+    std::array<uint16_t, 4> gespeeld_{}; // per player, bit k: slot k played this round
     Beeld* weigerKaart_ = nullptr;
     SchaduwTekst* weigerTekst_ = nullptr;
     QTimer* weigerTijd_ = nullptr;

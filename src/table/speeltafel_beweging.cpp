@@ -98,6 +98,10 @@ void Speeltafel::SpeelKaart(int speler, int slot, const Kaart& kaart, const std:
     const QPoint van(PixelsNaarTwips(hand->x()), PixelsNaarTwips(hand->y()));
     const Rechthoek& doel = indeling_.opTafel[speler - 1];
     hand->hide();
+    // The name moves up to the cards that are left.
+    gespeeld_[speler - 1] |= 1u << slot;
+    if (Schaal() > 1)
+        SchikKaartenVanSpeler(speler);
     tafel->ZetKaart(kaart);
     tafel->setToolTip(QString::fromStdString(tooltip));
     const QString naam = QString::fromStdString(spel_.Spelers[speler].Naam);

@@ -69,6 +69,7 @@ void Speeltafel::NieuwSpelTafel()
 void Speeltafel::TafelLeeg()
 {
     deling_->Klaar();
+    gespeeld_ = {};
     ToonBeurt(0, 0);
     for (Beeld* beeld : imgInHanden_)
         if (beeld)

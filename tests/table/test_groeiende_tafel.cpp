@@ -52,6 +52,7 @@ private slots:
     void startVensterGelijk();
     void delenGroeienMee_data();
     void delenGroeienMee();
+    void naamBijDeKaarten();
 };
 
 void TestGroeiendeTafel::startVensterGelijk_data()
@@ -184,6 +185,30 @@ void TestGroeiendeTafel::delenGroeienMee()
         QVERIFY2(std::abs(gemeten - verwacht) <= std::max(2.0, 0.03 * verwacht),
                  qPrintable(QStringLiteral("%1 for %2 x %3").arg(gemeten).arg(normaal).arg(schaal)));
     }
+}
+
+void TestGroeiendeTafel::naamBijDeKaarten()
+{
+    // Grown, the cards played from the left leave a wide gap: the human's
+    // name stays beside the first card he still holds.
+    Opstelling o;
+    Spel& s = o.spel();
+    frmMain& v = o.venster();
+    v.resize(1920, 1050);
+    v.Tafel().FormResize();
+    SpeelTot(s, [&] {
+        return s.RondeNr >= 4 && s.toestand == Toestand::KiesKaart && !s.Spelers[1].Kaart[1].IsKaart() &&
+               s.Spelers[1].KaartenInHand >= 1;
+    });
+    Speeltafel& t = v.Tafel();
+    int links = t.width();
+    for (int k = 1; k <= s.KaartenDezeRonde(); ++k)
+        if (t.HandBeeld(1, k)->isVisible())
+            links = std::min(links, t.HandBeeld(1, k)->x());
+    SchaduwTekst* naam = t.NaamLabel(1);
+    const int rechts = naam->x() + naam->TekstVak().right();
+    QVERIFY2(rechts < links && links - rechts <= 4 * t.TafelIndeling().schaal,
+             qPrintable(QStringLiteral("name ends at %1, the cards start at %2").arg(rechts).arg(links)));
 }
 
 QTEST_MAIN(TestGroeiendeTafel)
